@@ -1,0 +1,5 @@
+if(LW_SANITIZE)
+  set(LW_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(${LW_SAN_FLAGS})
+  add_link_options(${LW_SAN_FLAGS})
+endif()
