@@ -13,6 +13,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/src/app/loopwright ];
 fi
 
 out="${LW_OUT:-$PWD/build/sample-avatar.gif}"
-build/src/cli/loopwright-cli convert loopwright-data/sample.mkv -o "$out" \
+build/src/cli/loopwright-cli convert loopwright-data/sample.mp4 -o "$out" \
   --start 00:00:01 --end 00:00:06 --fps 10 --size 100*100 --alternate
 echo "Avatar written to $out"
