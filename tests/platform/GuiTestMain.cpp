@@ -1,0 +1,16 @@
+// main() for test programs that need widgets: one QApplication for the whole
+// program, on the offscreen platform unless the caller chose another one
+// (test discovery runs the program without the test's environment).
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
