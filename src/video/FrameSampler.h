@@ -1,0 +1,38 @@
+#pragma once
+
+// Reads the frames on screen at a rising list of times, decoding forward
+// once: one exact seek to the first time, then frame after frame. Pictures
+// between two samples are decoded (later ones refer to them) but never
+// converted; converting is the caller's business and happens only for the
+// frames handed out.
+
+#include "VideoDecoder.h"
+
+#include <vector>
+
+namespace lw {
+
+class FrameSampler {
+public:
+    // sampleMs must not fall; the decoder is used from where it is.
+    FrameSampler(VideoDecoder& decoder, std::vector<int> sampleMs);
+
+    struct Sample {
+        size_t index = 0;           // into the list of times
+        int timeMs = 0;
+        const DecodedFrame* frame = nullptr; // valid until the next call
+        bool sameAsPrevious = false; // the picture did not change since the last sample
+    };
+
+    // False when every time has been served. Times past the last picture get
+    // the last picture, as a player would keep showing it.
+    bool next(Sample& sample);
+
+private:
+    VideoDecoder& decoder_;
+    std::vector<int> times_;
+    size_t nextIndex_ = 0;
+    DecodedFrame current_;
+};
+
+} // namespace lw
