@@ -1,0 +1,12 @@
+#include "GifExtension.h"
+
+#include "GifFrame.h"
+
+namespace lw {
+
+GifDocument* GifExtension::document() const
+{
+    return frame_.document();
+}
+
+} // namespace lw
