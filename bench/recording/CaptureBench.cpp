@@ -2,30 +2,27 @@
 // the avatar-scaled picture that the assembly reads.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
+#include <cstdint>
 #include <random>
+#include <vector>
 
 #include "FrameCapture.h"
 #include "RegionScaler.h"
 
 namespace {
 
-QImage noisePicture(int width, int height)
+// A player's 1080p picture: 32-bit pixels as the window receives them.
+const lw::PictureView& picture1080p()
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    std::mt19937 rng(1);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = 0xFF000000u | (rng() & 0xFFFFFFu);
-    }
-    return image;
-}
-
-const QImage& picture1080p()
-{
-    static const QImage picture = noisePicture(1920, 1080);
-    return picture;
+    static const std::vector<std::uint8_t> bytes = [] {
+        std::vector<std::uint8_t> b(1920u * 1080u * 4u);
+        std::mt19937 rng(1);
+        for (auto& v : b)
+            v = static_cast<std::uint8_t>(rng());
+        return b;
+    }();
+    static const lw::PictureView view{bytes.data(), 1920, 1080, 1920 * 4, lw::PictureFormat::bgrx32};
+    return view;
 }
 
 // Args: crop left, top, width, height (video pixels) and the square avatar side.
@@ -35,7 +32,7 @@ void BM_CaptureRegion1080p(benchmark::State& state)
                             static_cast<int>(state.range(2)), static_cast<int>(state.range(3))};
     const int side = static_cast<int>(state.range(4));
     const lw::CapturePlan plan = lw::capturePlan(crop, side, side, 1920, 1080);
-    const QImage& picture = picture1080p();
+    const lw::PictureView& picture = picture1080p();
     for (auto _ : state)
         benchmark::DoNotOptimize(lw::captureRegion(picture, plan));
     state.counters["region_px"] = plan.region.width() * plan.region.height();
@@ -49,15 +46,13 @@ BENCHMARK(BM_CaptureRegion1080p)
     ->Args({0, 0, 1920, 1080, 480})
     ->Unit(benchmark::kMicrosecond);
 
-// The same pixels by scaling the whole picture first, as a reference.
+// Scaling the whole picture, as a tick without the region would.
 void BM_ScaleWholeThenCut1080p(benchmark::State& state)
 {
     const lw::CapturePlan plan = lw::capturePlan({420, 0, 1080, 1080}, 128, 128, 1920, 1080);
-    const QImage& picture = picture1080p();
+    const lw::PictureView& picture = picture1080p();
     for (auto _ : state)
-        benchmark::DoNotOptimize(lw::scaleImage(picture, plan.frame)
-                                     .copy(plan.region.left, plan.region.top,
-                                           plan.region.width(), plan.region.height()));
+        benchmark::DoNotOptimize(lw::scaleImage(picture, plan.frame));
 }
 BENCHMARK(BM_ScaleWholeThenCut1080p)->Unit(benchmark::kMicrosecond);
 

@@ -31,7 +31,7 @@ PixelSize frameSize(const FitSize& fit, const CropRect& crop, int videoWidth, in
             roundHalfEven(fit.height / crop.height * videoHeight)};
 }
 
-PixelRect sourceRect(const CropRect& crop, int frameWidth, int videoWidth)
+PixelBounds sourceRect(const CropRect& crop, int frameWidth, int videoWidth)
 {
     const double s = static_cast<double>(frameWidth) / videoWidth;
     return {roundHalfEven(crop.left * s), roundHalfEven(crop.top * s),
@@ -39,7 +39,7 @@ PixelRect sourceRect(const CropRect& crop, int frameWidth, int videoWidth)
             roundHalfEven((crop.top + crop.height) * s)};
 }
 
-PixelRect destinationRect(const CropRect& crop, const FitSize& fit, int avatarWidth,
+PixelBounds destinationRect(const CropRect& crop, const FitSize& fit, int avatarWidth,
                           int avatarHeight)
 {
     const double w = avatarWidth;

@@ -11,7 +11,7 @@ struct CropRect {
 };
 
 // Right and bottom are exclusive.
-struct PixelRect {
+struct PixelBounds {
     int left = 0;
     int top = 0;
     int right = 0;
@@ -19,7 +19,7 @@ struct PixelRect {
 
     int width() const { return right - left; }
     int height() const { return bottom - top; }
-    bool operator==(const PixelRect&) const = default;
+    bool operator==(const PixelBounds&) const = default;
 };
 
 struct PixelSize {
@@ -50,11 +50,11 @@ PixelSize frameSize(const FitSize& fit, const CropRect& crop, int videoWidth, in
 
 // The crop inside a captured frame of the given width; the frame's width to
 // video width ratio scales both directions.
-PixelRect sourceRect(const CropRect& crop, int frameWidth, int videoWidth);
+PixelBounds sourceRect(const CropRect& crop, int frameWidth, int videoWidth);
 
 // Where the fitted crop lands in the avatar: centred across the dimension it
 // does not fill.
-PixelRect destinationRect(const CropRect& crop, const FitSize& fit, int avatarWidth,
+PixelBounds destinationRect(const CropRect& crop, const FitSize& fit, int avatarWidth,
                           int avatarHeight);
 
 } // namespace lw

@@ -14,7 +14,7 @@ CapturePlan capturePlan(const CropRect& crop, int avatarWidth, int avatarHeight,
     return plan;
 }
 
-QImage captureRegion(const QImage& picture, const CapturePlan& plan)
+Bitmap captureRegion(const PictureView& picture, const CapturePlan& plan)
 {
     return scaleRegion(picture, plan.frame, plan.region);
 }

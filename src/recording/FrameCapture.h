@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QImage>
-
 #include "AvatarGeometry.h"
+#include "Bitmap.h"
+#include "PictureView.h"
 
 namespace lw {
 
@@ -13,13 +13,13 @@ namespace lw {
 struct CapturePlan {
     FitSize fit;
     PixelSize frame;
-    PixelRect region;
+    PixelBounds region;
 };
 
 CapturePlan capturePlan(const CropRect& crop, int avatarWidth, int avatarHeight, int videoWidth,
                         int videoHeight);
 
-// The region of the picture scaled to the plan's frame size (Format_BGR888).
-QImage captureRegion(const QImage& picture, const CapturePlan& plan);
+// The region of the picture scaled to the plan's frame size.
+Bitmap captureRegion(const PictureView& picture, const CapturePlan& plan);
 
 } // namespace lw

@@ -2,32 +2,31 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "RegionScaler.h"
 
 namespace lw {
 
-QColor avatarBackground(bool transparent)
+PaletteEntry avatarBackground(bool transparent)
 {
-    return transparent ? QColor(0, 255, 0) : QColor(0, 0, 0);
+    return transparent ? PaletteEntry{0, 255, 0} : PaletteEntry{0, 0, 0};
 }
 
-QImage composeFrame(const QImage& region, PixelSize avatar, const PixelRect& destination,
+Bitmap composeFrame(const Bitmap& region, PixelSize avatar, const PixelBounds& destination,
                     bool transparent)
 {
-    QImage work(avatar.width, avatar.height, QImage::Format_BGR888);
-    if (work.isNull())
-        throw std::bad_alloc();
+    Bitmap work(avatar.width, avatar.height, PixelFormat::pf24bit);
     work.fill(avatarBackground(transparent));
-    if (region.isNull() || destination.width() <= 0 || destination.height() <= 0)
+    const PictureView source = viewOf(region);
+    if (source.empty() || destination.width() <= 0 || destination.height() <= 0)
         return work;
 
     const PixelSize fitted{destination.width(), destination.height()};
-    const QImage placed = region.size() == QSize(fitted.width, fitted.height) &&
-                                  region.format() == QImage::Format_BGR888
-                              ? region
-                              : scaleImage(region, fitted);
+    Bitmap resized;
+    if (region.width() != fitted.width || region.height() != fitted.height)
+        resized = scaleImage(source, fitted);
+    const Bitmap& placed = resized.empty() ? region : resized;
+
     const int left = std::max(destination.left, 0);
     const int right = std::min(destination.right, avatar.width);
     const int top = std::max(destination.top, 0);
@@ -35,7 +34,8 @@ QImage composeFrame(const QImage& region, PixelSize avatar, const PixelRect& des
     if (right <= left)
         return work;
     for (int y = top; y < bottom; ++y) {
-        const uchar* from = placed.constScanLine(y - destination.top) + 3 * (left - destination.left);
+        const std::uint8_t* from =
+            placed.scanLine(y - destination.top) + 3 * (left - destination.left);
         std::memcpy(work.scanLine(y) + 3 * left, from, static_cast<std::size_t>(right - left) * 3);
     }
     return work;

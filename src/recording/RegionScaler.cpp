@@ -65,14 +65,14 @@ private:
 // Sums the source rows under one output row, each times its weight, over
 // the source columns that the region reaches. Plain widening multiply-adds
 // over contiguous bytes, which the compiler turns into vector code.
-__attribute__((target_clones("avx2", "default"))) void sumRows(const QImage& src, const Taps& yt, int y, int byteFirst, std::vector<std::uint32_t>& acc)
+__attribute__((target_clones("avx2", "default"))) void sumRows(const PictureView& src, const Taps& yt, int y, int byteFirst, std::vector<std::uint32_t>& acc)
 {
     std::fill(acc.begin(), acc.end(), 0);
     const std::uint32_t* w = &yt.weights[yt.weightStart[y]];
     std::uint32_t* __restrict a = acc.data();
     const std::size_t n = acc.size();
     for (int k = 0; k < yt.count[y]; ++k) {
-        const std::uint8_t* __restrict line = src.constScanLine(yt.first[y] + k) + byteFirst;
+        const std::uint8_t* __restrict line = src.row(yt.first[y] + k) + byteFirst;
         const std::uint32_t wk = w[k];
         for (std::size_t i = 0; i < n; ++i)
             a[i] += wk * line[i];
@@ -81,7 +81,7 @@ __attribute__((target_clones("avx2", "default"))) void sumRows(const QImage& src
 
 // Bytes per pixel and where blue, green and red sit in a source pixel.
 template <int Bpp, int B, int G, int R>
-void scaleRows(const QImage& src, const Taps& xt, const Taps& yt, QImage& out, int outX, int outY)
+void scaleRows(const PictureView& src, const Taps& xt, const Taps& yt, Bitmap& out, int outX, int outY)
 {
     const int columns = static_cast<int>(xt.first.size());
     const int rows = static_cast<int>(yt.first.size());
@@ -90,7 +90,7 @@ void scaleRows(const QImage& src, const Taps& xt, const Taps& yt, QImage& out, i
     // Column sums stay below height * 255 and fit 32 bits; the full sums
     // (width * height * 255) need 64.
     std::vector<std::uint32_t> down(static_cast<std::size_t>(colLast - colFirst + 1) * Bpp);
-    const std::uint64_t area = static_cast<std::uint64_t>(src.width()) * src.height();
+    const std::uint64_t area = static_cast<std::uint64_t>(src.width) * src.height;
     const ExactDivider divider(area);
 
     for (int y = 0; y < rows; ++y) {
@@ -115,49 +115,39 @@ void scaleRows(const QImage& src, const Taps& xt, const Taps& yt, QImage& out, i
 
 } // namespace
 
-QImage scaleRegion(const QImage& source, PixelSize scaled, PixelRect region)
+Bitmap scaleRegion(const PictureView& source, PixelSize scaled, PixelBounds region)
 {
     if (region.width() <= 0 || region.height() <= 0 || scaled.width <= 0 || scaled.height <= 0 ||
-        source.isNull())
+        source.empty())
         return {};
-    QImage out(region.width(), region.height(), QImage::Format_BGR888);
-    if (out.isNull())
-        return {};
-    out.fill(Qt::black);
+    // A new bitmap is black.
+    Bitmap out(region.width(), region.height(), PixelFormat::pf24bit);
 
-    const PixelRect inside{std::max(region.left, 0), std::max(region.top, 0),
-                           std::min(region.right, scaled.width),
-                           std::min(region.bottom, scaled.height)};
+    const PixelBounds inside{std::max(region.left, 0), std::max(region.top, 0),
+                             std::min(region.right, scaled.width),
+                             std::min(region.bottom, scaled.height)};
     if (inside.width() <= 0 || inside.height() <= 0)
         return out;
-    const Taps xt = buildTaps(source.width(), scaled.width, inside.left, inside.right);
-    const Taps yt = buildTaps(source.height(), scaled.height, inside.top, inside.bottom);
+    const Taps xt = buildTaps(source.width, scaled.width, inside.left, inside.right);
+    const Taps yt = buildTaps(source.height, scaled.height, inside.top, inside.bottom);
     const int outX = inside.left - region.left;
     const int outY = inside.top - region.top;
 
-    switch (source.format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        // 0xAARRGGBB words: blue comes first in memory on little-endian machines.
-        static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    switch (source.format) {
+    case PictureFormat::bgrx32:
         scaleRows<4, 0, 1, 2>(source, xt, yt, out, outX, outY);
         break;
-    case QImage::Format_RGB888:
+    case PictureFormat::rgb24:
         scaleRows<3, 2, 1, 0>(source, xt, yt, out, outX, outY);
         break;
-    case QImage::Format_BGR888:
+    case PictureFormat::bgr24:
         scaleRows<3, 0, 1, 2>(source, xt, yt, out, outX, outY);
-        break;
-    default:
-        scaleRows<4, 0, 1, 2>(source.convertToFormat(QImage::Format_RGB32), xt, yt, out, outX,
-                              outY);
         break;
     }
     return out;
 }
 
-QImage scaleImage(const QImage& source, PixelSize scaled)
+Bitmap scaleImage(const PictureView& source, PixelSize scaled)
 {
     return scaleRegion(source, scaled, {0, 0, scaled.width, scaled.height});
 }

@@ -32,8 +32,8 @@ struct FitCase {
     int avatarWidth, avatarHeight;
     double fitWidth, fitHeight;
     PixelSize frame;
-    PixelRect source;
-    PixelRect destination;
+    PixelBounds source;
+    PixelBounds destination;
 };
 
 class FitTest : public testing::TestWithParam<FitCase> {};
