@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "AvatarGeometry.h"
+#include "Bitmap.h"
+#include "GifAssembly.h"
+#include "GifDocument.h"
+#include "OutputOptions.h"
+
+namespace lw {
+
+class Dialogs;
+class ErrorReporter;
+class EventLog;
+class MediaPlayer;
+class RecordingWindow;
+class Shell;
+struct FileDialogState;
+
+// The avatar recording: Start, the capture timer, the assembly at Stop, the
+// result files, Preview and Save As, and the two output settings that only
+// log. It owns the captured frames, the GIF document and the capture timer;
+// everything else it reaches through the window, the player and the seams.
+class RecordingController : public QObject {
+public:
+    struct Seams {
+        RecordingWindow& window;
+        MediaPlayer& player;
+        EventLog& log;
+        ErrorReporter& errors;
+        Dialogs& dialogs;
+        Shell& shell;
+        // The save dialog's state, kept with the settings.
+        FileDialogState& saveDialog;
+        // The user's application-data folder; empty when it is not known.
+        std::function<QString()> appDataFolder;
+        // Appends one avatar picture to the document.
+        FrameAdder addFrame;
+    };
+
+    explicit RecordingController(Seams seams, QObject* parent = nullptr);
+    ~RecordingController() override;
+
+    void startConvertButtonClick();
+    void timer1Timer();
+    void stopConvertButtonClick();
+    void bsSkinSpinEdit1Change();
+    void writeAndOpenResult();
+    void previewButtonClick();
+    void saveButtonClick();
+    void spSkinCheckRadioBox3Click();
+    void spSkinComboBox2Change();
+
+    // Timer1; its interval follows the frame rate.
+    QTimer& captureTimer() { return timer1_; }
+    const std::vector<Bitmap>& frames() const { return frames_; }
+    GifDocument& avatarGif() { return *avatarGif_; }
+    const QString& workDir() const { return workDir_; }
+    int avatarWidth() const { return avatarWidth_; }
+    int avatarHeight() const { return avatarHeight_; }
+    const CropRect& crop() const { return crop_; }
+    FitSize fit() const { return fit_; }
+    // The hidden output options; nothing in the window changes them.
+    OutputOptions& options() { return options_; }
+
+private:
+    bool clipTooShort();
+    bool noVideo();
+    bool acceptSizes();
+    void logRecordingParameters();
+    void captureFrame();
+    void newDocument();
+    void assemble();
+    bool makeWorkDir();
+    void reportError(const QString& message, const QString& mark);
+
+    Seams s_;
+    QTimer timer1_;
+    bool captureBusy_ = false;
+    std::vector<Bitmap> frames_;
+    std::unique_ptr<GifDocument> avatarGif_;
+    OutputOptions options_;
+    CropRect crop_;
+    int avatarWidth_ = 0;
+    int avatarHeight_ = 0;
+    FitSize fit_;
+    QString workDir_;
+};
+
+// Clip times in the log: "hh:mm:ss" of the whole seconds.
+QString clipTimeText(int ms);
+
+} // namespace lw
