@@ -32,13 +32,57 @@ std::vector<int> interlacedRowOrder(int height)
     return rows;
 }
 
-// The state of one compression, kept in locals of one object so the hot
-// loop works in registers.
+// Packs codes least significant bit first and follows the code width.
+struct CodePacker {
+    int initialBits;
+    int bitsPerCode;
+    int maxCode;
+    int eofCode;
+    std::uint32_t bucket = 0;
+    int outputBits = 0;
+    bool clearFlag = false;
+
+    // freeEntry is the next code to be assigned: once it no longer fits the
+    // width, the width grows, so the code output while 2^n is being assigned
+    // still has n bits and the next one n + 1.
+    void output(int code, int freeEntry, SubBlockWriter& out)
+    {
+        if (outputBits > 0)
+            bucket = (bucket & ((1u << outputBits) - 1)) | (static_cast<std::uint32_t>(code) << outputBits);
+        else
+            bucket = static_cast<std::uint32_t>(code);
+        outputBits += bitsPerCode;
+        while (outputBits >= 8) {
+            out.writeByte(static_cast<std::uint8_t>(bucket));
+            bucket >>= 8;
+            outputBits -= 8;
+        }
+        if (code == eofCode) {
+            while (outputBits > 0) {
+                out.writeByte(static_cast<std::uint8_t>(bucket));
+                bucket >>= 8;
+                outputBits -= 8;
+            }
+        }
+        if (freeEntry > maxCode || clearFlag) {
+            if (clearFlag) {
+                bitsPerCode = initialBits;
+                maxCode = (1 << initialBits) - 1;
+                clearFlag = false;
+            } else {
+                ++bitsPerCode;
+                maxCode = bitsPerCode == kMaxBits ? kMaxMaxCode : (1 << bitsPerCode) - 1;
+            }
+        }
+    }
+};
+
+// One compression: the string table, the code packer and the sub-blocks.
 class LzwRun {
 public:
     LzwRun(std::ostream& stream, int bitsPerPixel, int maxColor)
-        : out_(stream), maxColor_(maxColor), initialBits_(bitsPerPixel + 1), bitsPerCode_(initialBits_),
-          maxCode_((1 << initialBits_) - 1), clearCode_(1 << bitsPerPixel), eofCode_(clearCode_ + 1),
+        : out_(stream), maxColor_(maxColor), clearCode_(1 << bitsPerPixel),
+          packer_{bitsPerPixel + 1, bitsPerPixel + 1, (1 << (bitsPerPixel + 1)) - 1, clearCode_ + 1},
           freeEntry_(clearCode_ + 2)
     {
     }
@@ -46,7 +90,7 @@ public:
     void compressRows(const std::uint8_t* data, int width, const std::vector<int>& rows)
     {
         CodeHashTable table;
-        clear(table);
+        clear(table, packer_, freeEntry_);
         const std::uint8_t* first = data + static_cast<std::size_t>(rows.front()) * width;
         int prefix = checked(first[0]);
         encodeSpan(table, prefix, first + 1, first + width);
@@ -54,19 +98,19 @@ public:
             const std::uint8_t* row = data + static_cast<std::size_t>(rows[r]) * width;
             encodeSpan(table, prefix, row, row + width);
         }
-        output(prefix);
+        packer_.output(prefix, freeEntry_, out_);
     }
 
     void compressAll(const std::uint8_t* data, std::size_t size)
     {
         CodeHashTable table;
-        clear(table);
+        clear(table, packer_, freeEntry_);
         int prefix = checked(data[0]);
         encodeSpan(table, prefix, data + 1, data + size);
-        output(prefix);
+        packer_.output(prefix, freeEntry_, out_);
     }
 
-    void finish() { output(eofCode_); }
+    void finish() { packer_.output(packer_.eofCode, freeEntry_, out_); }
 
 private:
     int checked(int pixel) const
@@ -76,79 +120,55 @@ private:
         return pixel;
     }
 
-    void clear(CodeHashTable& table)
+    void clear(CodeHashTable& table, CodePacker& packer, int& freeEntry)
     {
-        clearFlag_ = true;
-        output(clearCode_);
+        packer.clearFlag = true;
+        packer.output(clearCode_, freeEntry, out_);
         table.clear();
-        freeEntry_ = clearCode_ + 2;
+        freeEntry = clearCode_ + 2;
     }
 
-    void encodeSpan(CodeHashTable& table, int& prefix, const std::uint8_t* p, const std::uint8_t* end)
+    // Works on local copies of the packer and the next code: the byte stores
+    // of the output could alias members and force a reload after each one.
+    void encodeSpan(CodeHashTable& table, int& prefixInOut, const std::uint8_t* p, const std::uint8_t* end)
     {
+        CodePacker packer = packer_;
+        int freeEntry = freeEntry_;
+        int prefix = prefixInOut;
+        const int maxColor = maxColor_;
         for (; p != end; ++p) {
-            const int c = checked(*p);
+            const int c = *p;
+            if (c >= maxColor) {
+                packer_ = packer; // keep what was encoded: it is flushed while the failure unwinds
+                checked(c);
+            }
             const std::uint32_t key = (static_cast<std::uint32_t>(prefix) << 8) | static_cast<std::uint32_t>(c);
-            const int code = table.lookup(key);
+            std::uint32_t freeSlot = 0;
+            const int code = table.find(key, CodeHashTable::hash(static_cast<std::uint32_t>(prefix),
+                                                                 static_cast<std::uint32_t>(c)), freeSlot);
             if (code >= 0) {
                 prefix = code;
                 continue;
             }
-            output(prefix);
+            packer.output(prefix, freeEntry, out_);
             prefix = c;
-            if (freeEntry_ >= kTableFull) {
-                clear(table);
+            if (freeEntry >= kTableFull) {
+                clear(table, packer, freeEntry);
             } else {
-                table.insert(key, freeEntry_);
-                ++freeEntry_;
+                table.insertAt(freeSlot, key, freeEntry);
+                ++freeEntry;
             }
         }
-    }
-
-    void output(int code)
-    {
-        if (outputBits_ > 0)
-            bucket_ = (bucket_ & ((1u << outputBits_) - 1)) | (static_cast<std::uint32_t>(code) << outputBits_);
-        else
-            bucket_ = static_cast<std::uint32_t>(code);
-        outputBits_ += bitsPerCode_;
-        while (outputBits_ >= 8) {
-            out_.writeByte(static_cast<std::uint8_t>(bucket_));
-            bucket_ >>= 8;
-            outputBits_ -= 8;
-        }
-        if (code == eofCode_) {
-            while (outputBits_ > 0) {
-                out_.writeByte(static_cast<std::uint8_t>(bucket_));
-                bucket_ >>= 8;
-                outputBits_ -= 8;
-            }
-        }
-        // The width grows once the code just assigned no longer fits, so the
-        // first code of the new width is the one after it.
-        if (freeEntry_ > maxCode_ || clearFlag_) {
-            if (clearFlag_) {
-                bitsPerCode_ = initialBits_;
-                maxCode_ = (1 << initialBits_) - 1;
-                clearFlag_ = false;
-            } else {
-                ++bitsPerCode_;
-                maxCode_ = bitsPerCode_ == kMaxBits ? kMaxMaxCode : (1 << bitsPerCode_) - 1;
-            }
-        }
+        packer_ = packer;
+        freeEntry_ = freeEntry;
+        prefixInOut = prefix;
     }
 
     SubBlockWriter out_;
     const int maxColor_;
-    const int initialBits_;
-    int bitsPerCode_;
-    int maxCode_;
     const int clearCode_;
-    const int eofCode_;
+    CodePacker packer_;
     int freeEntry_;
-    std::uint32_t bucket_ = 0;
-    int outputBits_ = 0;
-    bool clearFlag_ = false;
 };
 
 } // namespace

@@ -217,6 +217,14 @@ TEST(CodeHashTable, FindsWhatWasInsertedAndNothingElse)
     EXPECT_EQ(table.lookup(*keys.begin()), -1);
 }
 
+TEST(CodeHashTable, SplitHashEqualsTheWholeKeyHash)
+{
+    for (std::uint32_t prefix = 0; prefix < 4096; ++prefix)
+        for (std::uint32_t pixel = 0; pixel < 256; ++pixel)
+            ASSERT_EQ(CodeHashTable::hash(prefix, pixel), CodeHashTable::hash(prefix << 8 | pixel))
+                << prefix << " " << pixel;
+}
+
 // Probing by doubling stays inside one half of the slots; keys that all
 // hash into that half must still find room and be found again.
 TEST(CodeHashTable, KeysCrowdingOneProbeCycleStillFit)
