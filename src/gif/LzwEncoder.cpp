@@ -37,7 +37,6 @@ struct CodePacker {
     int initialBits;
     int bitsPerCode;
     int maxCode;
-    int eofCode;
     std::uint32_t bucket = 0;
     int outputBits = 0;
     bool clearFlag = false;
@@ -57,13 +56,6 @@ struct CodePacker {
             bucket >>= 8;
             outputBits -= 8;
         }
-        if (code == eofCode) {
-            while (outputBits > 0) {
-                out.writeByte(static_cast<std::uint8_t>(bucket));
-                bucket >>= 8;
-                outputBits -= 8;
-            }
-        }
         if (freeEntry > maxCode || clearFlag) {
             if (clearFlag) {
                 bitsPerCode = initialBits;
@@ -82,7 +74,7 @@ class LzwRun {
 public:
     LzwRun(std::ostream& stream, int bitsPerPixel, int maxColor)
         : out_(stream), maxColor_(maxColor), clearCode_(1 << bitsPerPixel),
-          packer_{bitsPerPixel + 1, bitsPerPixel + 1, (1 << (bitsPerPixel + 1)) - 1, clearCode_ + 1},
+          packer_{bitsPerPixel + 1, bitsPerPixel + 1, (1 << (bitsPerPixel + 1)) - 1},
           freeEntry_(clearCode_ + 2)
     {
     }
@@ -110,7 +102,16 @@ public:
         packer_.output(prefix, freeEntry_, out_);
     }
 
-    void finish() { packer_.output(packer_.eofCode, freeEntry_, out_); }
+    // The end code, then its last bits padded with zeros to a whole byte.
+    void finish()
+    {
+        packer_.output(clearCode_ + 1, freeEntry_, out_);
+        while (packer_.outputBits > 0) {
+            out_.writeByte(static_cast<std::uint8_t>(packer_.bucket));
+            packer_.bucket >>= 8;
+            packer_.outputBits -= 8;
+        }
+    }
 
 private:
     int checked(int pixel) const
