@@ -11,6 +11,15 @@ FrameSampler::FrameSampler(VideoDecoder& decoder, std::vector<int> sampleMs)
 {
     if (!std::is_sorted(times_.begin(), times_.end()))
         throw VideoError("Sample times must rise.");
+    decoder_.setWanted([this](int startMs, int endMs) { return anySampleIn(startMs, endMs); });
+}
+
+FrameSampler::~FrameSampler() { decoder_.setWanted({}); }
+
+bool FrameSampler::anySampleIn(int startMs, int endMs) const
+{
+    const auto first = std::lower_bound(times_.begin() + long(nextIndex_), times_.end(), startMs);
+    return first != times_.end() && *first < endMs;
 }
 
 bool FrameSampler::next(Sample& sample)

@@ -4,7 +4,8 @@
 // once: one exact seek to the first time, then frame after frame. Pictures
 // between two samples are decoded (later ones refer to them) but never
 // converted; converting is the caller's business and happens only for the
-// frames handed out.
+// frames handed out. Pictures that no sample shows and that no other picture
+// refers to are not even decoded.
 
 #include "VideoDecoder.h"
 
@@ -16,6 +17,9 @@ class FrameSampler {
 public:
     // sampleMs must not fall; the decoder is used from where it is.
     FrameSampler(VideoDecoder& decoder, std::vector<int> sampleMs);
+    ~FrameSampler();
+    FrameSampler(const FrameSampler&) = delete;
+    FrameSampler& operator=(const FrameSampler&) = delete;
 
     struct Sample {
         size_t index = 0;           // into the list of times
@@ -29,6 +33,8 @@ public:
     bool next(Sample& sample);
 
 private:
+    bool anySampleIn(int startMs, int endMs) const;
+
     VideoDecoder& decoder_;
     std::vector<int> times_;
     size_t nextIndex_ = 0;

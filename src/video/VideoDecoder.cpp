@@ -5,6 +5,7 @@
 #include "VideoError.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lw {
 
@@ -48,10 +49,25 @@ FramePtr VideoDecoder::decodeOne()
             avcodec_send_packet(codec_.get(), nullptr);
             continue;
         }
-        if (packet_->stream_index == stream_->index)
-            avcodec_send_packet(codec_.get(), packet_.get()); // a damaged packet is skipped
+        if (packet_->stream_index == stream_->index) sendPacket();
         av_packet_unref(packet_.get());
     }
+}
+
+void VideoDecoder::sendPacket()
+{
+    AVDiscard discard = AVDISCARD_DEFAULT;
+    if (wanted_ && packet_->pts != AV_NOPTS_VALUE) {
+        int64_t duration = packet_->duration;
+        if (duration <= 0 && info_.frameRate > 0)
+            duration = av_rescale_q(1, av_inv_q(av_d2q(info_.frameRate, 1001000)), stream_->time_base);
+        if (duration > 0 && !wanted_(streamTimeToMs(packet_->pts, *stream_),
+                                     streamTimeToMs(packet_->pts + duration, *stream_)))
+            discard = AVDISCARD_NONREF;
+    }
+    // Read per packet, also by the frame threads, so the choice sticks to this picture.
+    codec_->skip_frame = discard;
+    avcodec_send_packet(codec_.get(), packet_.get()); // a damaged packet is skipped
 }
 
 DecodedFrame VideoDecoder::stamp(FramePtr picture)
@@ -79,11 +95,6 @@ int VideoDecoder::nextFrameMs()
 {
     if (!pending_) pending_ = stamp(decodeOne());
     return pending_ ? pending_.ms : -1;
-}
-
-void VideoDecoder::setSkipNonReference(bool skip)
-{
-    codec_->skip_frame = skip ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
 }
 
 // Whether decoding on from where we are gets to ms without passing a
@@ -142,6 +153,15 @@ DecodedFrame VideoDecoder::remember(DecodedFrame f)
 }
 
 DecodedFrame VideoDecoder::seekExact(int ms)
+{
+    // Pictures that leave the screen by ms cannot be the answer.
+    Wanted outer = std::exchange(wanted_, [ms](int, int endMs) { return endMs > ms; });
+    DecodedFrame found = findExact(ms);
+    wanted_ = std::move(outer);
+    return found;
+}
+
+DecodedFrame VideoDecoder::findExact(int ms)
 {
     bool late = false;
     if (decodeForwardReaches(ms)) {

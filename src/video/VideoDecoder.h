@@ -5,6 +5,7 @@
 
 #include "FfmpegPtr.h"
 
+#include <functional>
 #include <string>
 
 namespace lw {
@@ -43,19 +44,25 @@ public:
     // one). next() goes on with the frame after it.
     DecodedFrame seekExact(int ms);
 
-    // Lets the codec skip pictures that no other picture refers to. A reader
-    // that knows it will not need the next ones turns this on for a while.
-    void setSkipNonReference(bool skip);
+    // Says which pictures the reader wants: needed(startMs, endMs) gets the
+    // time a picture goes on screen and the time the next one does. Pictures
+    // it declines and that no other picture refers to are not decoded at
+    // all (where the codec can tell); others are decoded and returned as
+    // usual. An empty function wants everything.
+    using Wanted = std::function<bool(int startMs, int endMs)>;
+    void setWanted(Wanted needed) { wanted_ = std::move(needed); }
 
     // Time the picture after the ones returned so far goes on screen; -1 when unknown.
     int nextFrameMs();
 
 private:
     FramePtr decodeOne();
+    void sendPacket();
     DecodedFrame stamp(FramePtr picture);
     DecodedFrame take();
     DecodedFrame scanTo(int ms, DecodedFrame kept, bool* late);
     DecodedFrame remember(DecodedFrame f);
+    DecodedFrame findExact(int ms);
     bool decodeForwardReaches(int ms) const;
     void seekBefore(int ms);
 
@@ -64,6 +71,7 @@ private:
     AVStream* stream_ = nullptr;
     PacketPtr packet_;
     VideoInfo info_;
+    Wanted wanted_;
     bool demuxDone_ = false;
     DecodedFrame pending_;  // decoded ahead while looking for the end of a frame's interval
     FramePtr current_;      // the last frame returned: still on screen for a seek to its interval

@@ -192,11 +192,15 @@ void paintNumbered(const VideoSpec& spec, int n, std::vector<uint8_t>& rgb, int 
         fillRect(rgb, width, 0, 0, width, height, frameColour(n));
         return;
     }
+    // Separable waves keep making a full-HD clip cheap: one sine per column
+    // and one cosine per row.
+    std::vector<double> waveX(static_cast<size_t>(width)), waveY(static_cast<size_t>(height));
+    for (int x = 0; x < width; ++x) waveX[size_t(x)] = std::sin((x + 4.0 * n) / 37.0);
+    for (int y = 0; y < height; ++y) waveY[size_t(y)] = std::cos((y - 3.0 * n) / 23.0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             uint8_t* p = &rgb[(size_t(y) * width + x) * 3];
-            const double u = (x + 4.0 * n) / 37.0, v = (y - 3.0 * n) / 23.0;
-            p[0] = uint8_t(127 + 120 * std::sin(u) * std::cos(v));
+            p[0] = uint8_t(127 + 120 * waveX[size_t(x)] * waveY[size_t(y)]);
             p[1] = uint8_t((x * 255 / width + n * 2) & 0xff);
             p[2] = uint8_t(((x / 8 + y / 8 + n) % 2) * 60 + (y * 190 / height));
         }

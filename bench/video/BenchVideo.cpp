@@ -1,0 +1,42 @@
+#include "BenchVideo.h"
+
+#include "VideoFixtures.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+namespace lw::bench {
+
+const std::string& fullHdClip()
+{
+    static const std::string path = [] {
+        const char* dir = std::getenv("LW_BENCH_DIR");
+        const std::filesystem::path folder = dir ? dir : "/tmp/loopwright-bench";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path file = folder / "moving-1080p30-10s-key30.mp4";
+        if (!std::filesystem::exists(file)) {
+            testvideo::VideoSpec spec;
+            spec.width = 1920;
+            spec.height = 1080;
+            spec.fps = 30;
+            spec.durationMs = 10000;
+            spec.keyframeInterval = 30;
+            spec.pattern = testvideo::Pattern::Moving;
+            const std::filesystem::path partial = file.string() + ".part.mp4";
+            testvideo::writeH264Video(partial.string(), spec);
+            std::filesystem::rename(partial, file);
+        }
+        return file.string();
+    }();
+    return path;
+}
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+} // namespace lw::bench
