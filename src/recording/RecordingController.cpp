@@ -45,15 +45,6 @@ private:
 
 } // namespace
 
-QString clipTimeText(int ms)
-{
-    const int seconds = ms / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 RecordingController::RecordingController(Seams seams, QObject* parent)
     : QObject(parent), s_(std::move(seams)), avatarGif_(std::make_unique<GifDocument>())
 {
@@ -119,7 +110,8 @@ void RecordingController::logRecordingParameters()
     const RecordingWindow& w = s_.window;
     const CropFields f = w.cropFields();
     s_.log.logEvent(QStringLiteral(" --->  Start recording: start time=%1, end time=%2")
-                        .arg(clipTimeText(w.clipStartMs()), clipTimeText(w.clipEndMs())));
+                        .arg(secondsToTimeFormatted(w.clipStartMs() / 1000),
+                             secondsToTimeFormatted(w.clipEndMs() / 1000)));
     s_.log.addDetail(QStringLiteral("       source width=%1, source heigh=%2")
                          .arg(w.videoWidth())
                          .arg(w.videoHeight()));

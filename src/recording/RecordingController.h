@@ -94,7 +94,4 @@ private:
     QString workDir_;
 };
 
-// Clip times in the log: "hh:mm:ss" of the whole seconds.
-QString clipTimeText(int ms);
-
 } // namespace lw
