@@ -1,0 +1,103 @@
+// Recording a 20 s clip of a 1920x1080, 30 fps video at 30 fps into a
+// 128*128 avatar: what one capture tick costs, what the kept frames weigh
+// (against whole scaled pictures, which a tick would otherwise keep) and the
+// process's peak memory. The player's own decoding and conversion to a
+// 32-bit picture is not part of the tick and is not timed.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+#include "FrameCapture.h"
+#include "FrameConverter.h"
+#include "VideoDecoder.h"
+#include "VideoFixtures.h"
+
+namespace {
+
+// The tick's own processor time: other work on a shared machine does not count.
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+const std::string& clip20s()
+{
+    static const std::string path = [] {
+        const char* dir = std::getenv("LW_BENCH_DIR");
+        const std::filesystem::path folder = dir ? dir : "/tmp/loopwright-bench";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path file = folder / "moving-1080p30-20s-key30.mp4";
+        if (!std::filesystem::exists(file)) {
+            lw::testvideo::VideoSpec spec;
+            spec.width = 1920;
+            spec.height = 1080;
+            spec.fps = 30;
+            spec.durationMs = 20000;
+            spec.keyframeInterval = 30;
+            spec.pattern = lw::testvideo::Pattern::Moving;
+            const std::filesystem::path partial = file.string() + ".part.mp4";
+            lw::testvideo::writeH264Video(partial.string(), spec);
+            std::filesystem::rename(partial, file);
+        }
+        return file.string();
+    }();
+    return path;
+}
+
+double peakRssMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kB on Linux
+}
+
+// Args: crop left, top, width, height in video pixels.
+void BM_Record20sClip1080pInto128(benchmark::State& state)
+{
+    const lw::CropRect crop{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                            static_cast<int>(state.range(2)), static_cast<int>(state.range(3))};
+    const lw::CapturePlan plan = lw::capturePlan(crop, 128, 128, 1920, 1080);
+    const std::string& path = clip20s();
+    double tickSeconds = 0;
+    std::size_t frames = 0;
+    std::size_t keptBytes = 0;
+    for (auto _ : state) {
+        lw::VideoDecoder decoder(path);
+        lw::FrameConverter converter;
+        std::vector<std::uint8_t> screen(1920u * 1080u * 4u);
+        std::vector<lw::Bitmap> kept;
+        while (lw::DecodedFrame frame = decoder.next()) {
+            converter.convert(*frame.picture, 0, {0, 0, 1920, 1080}, 1920, 1080, screen.data(),
+                              1920 * 4, lw::PixelLayout::Bgra32);
+            const lw::PictureView picture{screen.data(), 1920, 1080, 1920 * 4,
+                                          lw::PictureFormat::bgrx32};
+            const double start = threadCpuSeconds();
+            kept.push_back(lw::captureRegion(picture, plan));
+            tickSeconds += threadCpuSeconds() - start;
+        }
+        frames = kept.size();
+        keptBytes = 0;
+        for (const lw::Bitmap& b : kept)
+            keptBytes += b.stride() * static_cast<std::size_t>(b.height());
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["tick_cpu_ms"] = 1000.0 * tickSeconds / static_cast<double>(frames * state.iterations());
+    state.counters["kept_MB"] = static_cast<double>(keptBytes) / 1e6;
+    state.counters["whole_frames_MB"] =
+        static_cast<double>(frames) * plan.frame.width * plan.frame.height * 4 / 1e6;
+    state.counters["peak_rss_MB"] = peakRssMb();
+}
+BENCHMARK(BM_Record20sClip1080pInto128)
+    ->Args({420, 0, 1080, 1080})  // centred square
+    ->Args({860, 440, 200, 200})  // small crop of a large picture
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
