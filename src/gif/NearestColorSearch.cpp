@@ -1,7 +1,6 @@
 #include "NearestColorSearch.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 namespace lw {
@@ -25,71 +24,115 @@ int linearNearestIndex(const Palette& palette, std::uint8_t red, std::uint8_t gr
 
 namespace {
 
-constexpr int kCells = 1 << 12;
-
 int square(int v)
 {
     return v * v;
 }
 
-// Distance along one axis from c to the nearest point of [lo, hi].
-int gapTo(int c, int lo, int hi)
+// Squared distances along one axis from every channel value to the nearest
+// (gap) and farthest (span) point of each cube side of one level; looking
+// them up keeps the preparation of a cube to a few operations per entry.
+struct AxisTables {
+    std::vector<std::int32_t> gap;
+    std::vector<std::int32_t> span;
+};
+
+AxisTables makeAxisTables(int bits)
 {
-    return c < lo ? lo - c : (c > hi ? c - hi : 0);
+    const int sides = 1 << bits;
+    const int edge = (256 >> bits) - 1;
+    AxisTables t{std::vector<std::int32_t>(static_cast<std::size_t>(sides) * 256),
+                 std::vector<std::int32_t>(static_cast<std::size_t>(sides) * 256)};
+    for (int side = 0; side < sides; ++side) {
+        const int lo = side * (edge + 1);
+        const int hi = lo + edge;
+        for (int c = 0; c < 256; ++c) {
+            const auto at = static_cast<std::size_t>(side * 256 + c);
+            t.gap[at] = square(std::max({lo - c, c - hi, 0}));
+            t.span[at] = square(std::max(c - lo, hi - c));
+        }
+    }
+    return t;
 }
 
-// Distance along one axis from c to the farthest point of [lo, hi].
-int spanFrom(int c, int lo, int hi)
+const AxisTables& axisTables(int bits)
 {
-    return std::max(std::abs(c - lo), std::abs(hi - c));
+    static const std::array<AxisTables, 9> tables = [] {
+        std::array<AxisTables, 9> all;
+        for (int b = 0; b <= 8; ++b)
+            all[static_cast<std::size_t>(b)] = makeAxisTables(b);
+        return all;
+    }();
+    return tables[static_cast<std::size_t>(bits)];
 }
 
 } // namespace
 
 NearestColorSearch::NearestColorSearch(const Palette& palette)
-    : cellStart_(kCells, -1), cellSize_(kCells, 0)
 {
     const std::size_t n = std::min<std::size_t>(palette.size(), 256);
     for (std::size_t i = 0; i < n; ++i) {
         reds_.push_back(palette[i].red);
         greens_.push_back(palette[i].green);
         blues_.push_back(palette[i].blue);
+        candidates_.push_back(static_cast<std::uint8_t>(i));
     }
-    scratchMin_.resize(n);
+    all_ = {0, static_cast<std::int32_t>(n)};
+    for (std::size_t k = 0; k < levels_.size(); ++k) {
+        levels_[k].bits = kLevelBits[k];
+        levels_[k].cells.resize(std::size_t{1} << (3 * kLevelBits[k]));
+    }
 }
 
-void NearestColorSearch::prepareCell(int cell, int r0, int g0, int b0)
+NearestColorSearch::List NearestColorSearch::filter(const List& parent, int bits, int cr, int cg, int cb)
 {
-    const int r1 = r0 + kCellSize - 1;
-    const int g1 = g0 + kCellSize - 1;
-    const int b1 = b0 + kCellSize - 1;
-    const std::size_t n = reds_.size();
+    // The parent's entries are copied out first: appending may move the pool.
+    const auto count = static_cast<std::size_t>(parent.size);
+    std::copy_n(candidates_.begin() + parent.start, count, parentCopy_.begin());
+    const AxisTables& t = axisTables(bits);
+    const std::int32_t* gapR = t.gap.data() + cr * 256;
+    const std::int32_t* gapG = t.gap.data() + cg * 256;
+    const std::int32_t* gapB = t.gap.data() + cb * 256;
+    const std::int32_t* spanR = t.span.data() + cr * 256;
+    const std::int32_t* spanG = t.span.data() + cg * 256;
+    const std::int32_t* spanB = t.span.data() + cb * 256;
     int bound = std::numeric_limits<int>::max();
-    for (std::size_t i = 0; i < n; ++i) {
-        const int far = square(spanFrom(reds_[i], r0, r1)) + square(spanFrom(greens_[i], g0, g1))
-            + square(spanFrom(blues_[i], b0, b1));
-        bound = std::min(bound, far);
-        scratchMin_[i] = square(gapTo(reds_[i], r0, r1)) + square(gapTo(greens_[i], g0, g1))
-            + square(gapTo(blues_[i], b0, b1));
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = parentCopy_[k];
+        const auto r = static_cast<std::size_t>(reds_[i]);
+        const auto g = static_cast<std::size_t>(greens_[i]);
+        const auto b = static_cast<std::size_t>(blues_[i]);
+        bound = std::min(bound, spanR[r] + spanG[g] + spanB[b]);
+        nearSquares_[k] = gapR[r] + gapG[g] + gapB[b];
     }
-    cellStart_[static_cast<std::size_t>(cell)] = static_cast<std::int32_t>(candidates_.size());
-    for (std::size_t i = 0; i < n; ++i)
-        if (scratchMin_[i] <= bound)
-            candidates_.push_back(static_cast<std::uint8_t>(i));
-    cellSize_[static_cast<std::size_t>(cell)] =
-        static_cast<std::uint16_t>(candidates_.size() - static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(cell)]));
+    List list{static_cast<std::int32_t>(candidates_.size()), 0};
+    for (std::size_t k = 0; k < count; ++k)
+        if (nearSquares_[k] <= bound)
+            candidates_.push_back(parentCopy_[k]);
+    list.size = static_cast<std::int32_t>(candidates_.size()) - list.start;
+    return list;
+}
+
+NearestColorSearch::List NearestColorSearch::listFor(std::size_t level, int red, int green, int blue)
+{
+    Level& l = levels_[level];
+    const int shift = 8 - l.bits;
+    const int cr = red >> shift, cg = green >> shift, cb = blue >> shift;
+    List& cell = l.cells[static_cast<std::size_t>((((cr << l.bits) | cg) << l.bits) | cb)];
+    if (cell.start < 0) {
+        const List parent = level == 0 ? all_ : listFor(level - 1, red, green, blue);
+        const List made = filter(parent, l.bits, cr, cg, cb);
+        levels_[level].cells[static_cast<std::size_t>((((cr << l.bits) | cg) << l.bits) | cb)] = made;
+        return made;
+    }
+    return cell;
 }
 
 int NearestColorSearch::nearest(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
-    const int cr = red >> (8 - kCellBits);
-    const int cg = green >> (8 - kCellBits);
-    const int cb = blue >> (8 - kCellBits);
-    const int cell = (cr << (2 * kCellBits)) | (cg << kCellBits) | cb;
-    if (cellStart_[static_cast<std::size_t>(cell)] < 0)
-        prepareCell(cell, cr * kCellSize, cg * kCellSize, cb * kCellSize);
-    const std::uint8_t* candidate = candidates_.data() + cellStart_[static_cast<std::size_t>(cell)];
-    const std::uint8_t* end = candidate + cellSize_[static_cast<std::size_t>(cell)];
+    const List list = listFor(levels_.size() - 1, red, green, blue);
+    const std::uint8_t* candidate = candidates_.data() + list.start;
+    const std::uint8_t* end = candidate + list.size;
     int best = 0;
     int bestDistance = std::numeric_limits<int>::max();
     for (; candidate != end; ++candidate) {

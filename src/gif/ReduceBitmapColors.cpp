@@ -46,6 +46,21 @@ std::unique_ptr<ColorLookup> lookupFor(ColorReduction reduction, const Palette& 
 
 } // namespace
 
+void ditherRows(const RasterReader& reader, ColorLookup& lookup, DitherMode mode, RasterWriter& writer)
+{
+    const std::unique_ptr<DitherEngine> ditherer = createDitherer(mode, reader.width(), lookup);
+    PaletteEntry chosen;
+    for (int y = 0; y < reader.height(); ++y) {
+        const std::uint8_t* source = reader.scanLine(y);
+        std::uint8_t* target = writer.scanLine(y);
+        for (int x = ditherer->column(); x >= 0 && x < reader.width(); x = ditherer->column()) {
+            const std::uint8_t* pixel = source + 3 * static_cast<std::size_t>(x);
+            target[x] = static_cast<std::uint8_t>(ditherer->dither(pixel[2], pixel[1], pixel[0], chosen));
+        }
+        ditherer->nextLine();
+    }
+}
+
 Bitmap reduceBitmapColors(const Bitmap& bitmap, ColorReduction reduction, DitherMode ditherMode, int reductionBits,
                           const Palette* customPalette)
 {
@@ -62,18 +77,8 @@ Bitmap reduceBitmapColors(const Bitmap& bitmap, ColorReduction reduction, Dither
     const std::unique_ptr<ColorLookup> lookup = lookupFor(reduction, palette);
     if (lookup->colors() == 0)
         return result;
-    const std::unique_ptr<DitherEngine> ditherer = createDitherer(ditherMode, reader.width(), *lookup);
     RasterWriter writer(result, PixelFormat::pf8bit, reader.width(), reader.height(), palette);
-    PaletteEntry chosen;
-    for (int y = 0; y < reader.height(); ++y) {
-        const std::uint8_t* source = reader.scanLine(y);
-        std::uint8_t* target = writer.scanLine(y);
-        for (int x = ditherer->column(); x >= 0 && x < reader.width(); x = ditherer->column()) {
-            const std::uint8_t* pixel = source + 3 * static_cast<std::size_t>(x);
-            target[x] = static_cast<std::uint8_t>(ditherer->dither(pixel[2], pixel[1], pixel[0], chosen));
-        }
-        ditherer->nextLine();
-    }
+    ditherRows(reader, *lookup, ditherMode, writer);
     writer.updateBitmap();
     return result;
 }
