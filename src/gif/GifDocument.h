@@ -12,6 +12,8 @@
 
 namespace lw {
 
+class Bitmap;
+
 enum class ProgressStage : std::uint8_t { psStarting, psRunning, psEnding };
 
 using GifWarningHandler = std::function<void(GifSeverity, const std::string&)>;
@@ -36,6 +38,9 @@ public:
     GifFrame& frame(int index) const;
     // Appends a frame (made for this document or for none); gives its index.
     int addFrame(std::unique_ptr<GifFrame> frame);
+    // Imports the bitmap as a new last frame under the document's colour
+    // reduction and dither mode; gives its index. A failed import changes nothing.
+    int add(const Bitmap& bitmap);
     void deleteFrame(int index);
     // Removes a frame from the list and hands it over.
     std::unique_ptr<GifFrame> takeFrame(int index);
