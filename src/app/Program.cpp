@@ -1,0 +1,81 @@
+#include "Program.h"
+
+#include "AboutWindow.h"
+#include "AppCommands.h"
+#include "Closing.h"
+#include "ErrorDialog.h"
+#include "EventsLogWindow.h"
+#include "MainWindow.h"
+#include "ProgressWindow.h"
+#include "Startup.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace lw {
+
+namespace {
+
+constexpr int kIdleRetryMs = 20;
+
+} // namespace
+
+Program::Program(ProgramOptions options, Shell& shell, Dialogs& dialogs, MediaPlayer* player)
+    : reporter_(state_.eventLog)
+    , app_{state_, reporter_, shell, dialogs, player, options.appDir, options.dataDir, options.arguments,
+           options.drawUserId, {}}
+{
+    if (options.timeStamp)
+        state_.eventLog.setTimeStamp(options.timeStamp);
+    reporter_.setCloseRequest([this] { requestClose(); });
+    createMainWindow(options);
+    createOtherWindows(shell, dialogs);
+}
+
+Program::~Program() = default;
+
+void Program::createMainWindow(const ProgramOptions& options)
+{
+    mainWindow_ = std::make_unique<MainWindow>(options.parts);
+    mainWindow_->setCloseQuery([this] { return formCloseQuery(app_); });
+    mainWindow_->setFirstShow([this] { formShow(app_); });
+    const ThirdMenuActions third{
+        [this] { eventsLogWindow_->menuClickEventsLog(); },
+        [this] { commands_->switchconverterClick(); },
+    };
+    formCreate(app_, mainWindow_->ui(), third);
+}
+
+void Program::createOtherWindows(Shell& shell, Dialogs& dialogs)
+{
+    progressWindow_ = new ProgressWindow(mainWindow_.get());
+    aboutWindow_ = std::make_unique<AboutWindow>(shell, dialogs, BundledPages{app_.dataDir});
+    errorDialog_ = std::make_unique<ErrorDialog>();
+    eventsLogWindow_ = std::make_unique<EventsLogWindow>(state_.eventLog);
+    reporter_.setDialog(errorDialog_.get());
+    commands_ = std::make_unique<AppCommands>(app_, *mainWindow_, *aboutWindow_);
+    commands_->connectControls();
+}
+
+void Program::start()
+{
+    mainWindow_->centreOnScreen();
+    mainWindow_->show();
+    reporter_.windowIsUp();
+}
+
+void Program::requestClose()
+{
+    QTimer::singleShot(0, mainWindow_.get(), [this] { closeWhenIdle(); });
+}
+
+void Program::closeWhenIdle()
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kIdleRetryMs, mainWindow_.get(), [this] { closeWhenIdle(); });
+        return;
+    }
+    mainWindow_->close();
+}
+
+} // namespace lw
