@@ -20,6 +20,10 @@ bool formCloseQuery(AppContext& app)
     }
     for (const auto& hook : app.closingHooks)
         hook();
+    if (state.avatarGif) {
+        state.avatarGif->clear();
+        state.avatarGif.reset();
+    }
     writeSettings(app);
     return true;
 }

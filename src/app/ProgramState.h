@@ -2,11 +2,13 @@
 
 #include "EventLog.h"
 #include "FileDialogState.h"
+#include "GifDocument.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace lw {
 
@@ -33,6 +35,7 @@ struct ProgramState {
     QString reportDataDir;       // made at start-up, read by nothing else
     std::array<VideoFormat, 6> videoFormats = kVideoFormats;
     QString videoFileFilter;     // "label|patterns|..." built when the window is first shown
+    std::unique_ptr<GifDocument> avatarGif; // the animation being built; empty at start-up
     EventLog eventLog;
     QString workDir;             // receives out.gif and out.html
 

@@ -21,6 +21,15 @@ namespace lw {
 
 namespace {
 
+void createAvatarGif(AppContext& app)
+{
+    try {
+        app.state.avatarGif = std::make_unique<GifDocument>();
+    } catch (const std::exception&) {
+        app.reporter.reportError("Could not create images", "CLM_Img");
+    }
+}
+
 void setDialogDesignValues(ProgramState& state)
 {
     state.dlgOpen.title = "Open file";
@@ -88,7 +97,7 @@ void loadGettingStartedPicture(AppContext& app, MainWindowUi& ui)
 void formCreate(AppContext& app, MainWindowUi& ui, const ThirdMenuActions& actions)
 {
     applyThirdMenuRule(app, ui, actions);
-    // The GIF document is created here once the encoder's document type is in the tree.
+    createAvatarGif(app);
     setDialogDesignValues(app.state);
     setDialogFolders(app);
     // The event log already exists: it was made with the program state, so

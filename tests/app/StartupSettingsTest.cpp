@@ -29,8 +29,11 @@ TEST_F(AppFixture, FirstRunUsesPicturesAndVideosAndStoresOnlyTheUserId)
     EXPECT_EQ(state().reportDataDir, f.documents + "/Quillmark/ReportData");
     EXPECT_TRUE(logLines().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(settingsFilePath()));
+    ASSERT_NE(state().avatarGif, nullptr);
+    EXPECT_TRUE(state().avatarGif->empty());
 
     window().close();
+    EXPECT_EQ(state().avatarGif, nullptr);
     EXPECT_EQ(storedValue("userid").toInt(), nextUserId);
     EXPECT_FALSE(storedValue("OutputPath").isValid());
     EXPECT_FALSE(storedValue("OpenDialogPath").isValid());
