@@ -82,16 +82,23 @@ void GifFrame::setInterlaced(bool interlaced)
                                                                     : (descriptor_.packedFields & ~0x40));
 }
 
+bool GifFrame::usesGlobalColorMap() const
+{
+    return colorMap_.empty() && document_ != nullptr && !document_->globalColorMap().empty();
+}
+
 GifColorMap& GifFrame::activeColorMap()
 {
-    if (colorMap_.empty() && document_ != nullptr && !document_->globalColorMap().empty())
+    if (usesGlobalColorMap())
         return document_->globalColorMap();
     return colorMap_;
 }
 
 const GifColorMap& GifFrame::activeColorMap() const
 {
-    return const_cast<GifFrame*>(this)->activeColorMap();
+    if (usesGlobalColorMap())
+        return document_->globalColorMap();
+    return colorMap_;
 }
 
 void GifFrame::ensurePixels()

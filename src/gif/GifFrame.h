@@ -94,6 +94,7 @@ private:
     void setTransparentFlag(bool transparent) { transparent_ = transparent; }
     void setGraphicControlExtension(GraphicControlExtension* gce) { gce_ = gce; }
     void setDocument(GifDocument* document) { document_ = document; }
+    bool usesGlobalColorMap() const;
     void ensurePixels();
     void checkCoordinates(int x, int y) const;
     void updatePackedFields();
