@@ -27,6 +27,9 @@ AudioOutput::~AudioOutput() { stop(); }
 void AudioOutput::start()
 {
     if (!available_ || device_) return;
+    // A quarter second ahead: enough against hiccups, short enough that a
+    // correction of the sync is heard soon.
+    sink_->setBufferSize(qsizetype(format_.bytesForDuration(250000)));
     device_ = sink_->start();
     // No server behind the device: play on without sound from now on.
     if (!device_) available_ = false;
@@ -44,6 +47,8 @@ size_t AudioOutput::room() const
     if (!device_) return 0;
     return size_t(sink_->bytesFree()) / sizeof(int16_t);
 }
+
+int64_t AudioOutput::playedUs() const { return device_ ? sink_->processedUSecs() : 0; }
 
 void AudioOutput::write(const std::vector<int16_t>& samples)
 {

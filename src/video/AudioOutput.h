@@ -30,6 +30,8 @@ public:
     // Interleaved samples the device takes now without blocking.
     size_t room() const;
     void write(const std::vector<int16_t>& samples);
+    // Microseconds of sound the device has played since start().
+    int64_t playedUs() const;
 
 private:
     QAudioFormat format_;

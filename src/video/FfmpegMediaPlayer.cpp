@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <climits>
 
 namespace lw {
 
@@ -66,6 +67,7 @@ void FfmpegMediaPlayer::close()
     state_ = State::Stopped;
     positionMs_ = 0;
     seekPending_ = false;
+    ended_ = false;
     shown_.reset();
     grabbed_ = QImage();
     if (view_) view_->clear();
@@ -95,6 +97,7 @@ void FfmpegMediaPlayer::pause()
 {
     if (!worker_) return;
     if (state_ == State::Playing) state_ = State::Paused;
+    ended_ = false;
     timer_.stop();
     if (audio_) audio_->stop();
 }
@@ -111,10 +114,17 @@ int FfmpegMediaPlayer::positionGetTime() const { return worker_ ? positionMs_ : 
 void FfmpegMediaPlayer::positionSetTime(int ms)
 {
     if (!worker_) return;
-    positionMs_ = std::clamp(ms, 0, std::max(info_.durationMs, 0));
+    // A file that does not tell its duration can still be sought anywhere.
+    positionMs_ = std::clamp(ms, 0, info_.durationMs > 0 ? info_.durationMs : INT_MAX);
     seekPending_ = true;
     if (audio_) audio_->stop();
     worker_->seek(positionMs_);
+    // Playback that ran to the end goes on from the new position, as it
+    // would from anywhere else; a clip that ends with the video loops so.
+    if (ended_) {
+        ended_ = false;
+        timer_.start();
+    }
 }
 
 QImage FfmpegMediaPlayer::frameGetCurrent()
@@ -162,6 +172,8 @@ void FfmpegMediaPlayer::startClock()
     clockBaseMs_ = positionMs_;
     clock_.start();
     soundSynced_ = false;
+    soundWritten_ = soundToDrop_ = silenceToWrite_ = 0;
+    soundSync_.start(positionMs_);
     if (hasSound()) audio_->start();
 }
 
@@ -190,7 +202,7 @@ void FfmpegMediaPlayer::tick()
 void FfmpegMediaPlayer::reachEnd()
 {
     positionMs_ = std::max(positionMs_, info_.durationMs);
-    state_ = State::Paused;
+    ended_ = true;
     timer_.stop();
     if (audio_) audio_->stop();
 }
@@ -198,20 +210,52 @@ void FfmpegMediaPlayer::reachEnd()
 void FfmpegMediaPlayer::feedSound()
 {
     if (!audio_ || !audio_->running()) return;
+    correctSound(clockBaseMs_ + int(clock_.elapsed()));
     for (size_t room = audio_->room(); room > 0; room = audio_->room()) {
+        if (silenceToWrite_ > 0) {
+            const size_t n = std::min<size_t>(room, size_t(silenceToWrite_));
+            silenceToWrite_ -= int64_t(n);
+            writeSound(std::vector<int16_t>(n, 0));
+            continue;
+        }
         int firstMs = 0;
         std::vector<int16_t> samples = worker_->takeSound(room, &firstMs);
         if (samples.empty()) return;
+        int64_t cut = 0;
         if (!soundSynced_) {
             // Sound decoded from the packet before the seek point: drop what
             // lies before the picture's position.
-            const int64_t early = int64_t(clockBaseMs_ - firstMs) * audio_->sampleRate() / 1000 * audio_->channels();
-            if (early >= int64_t(samples.size())) continue;
-            if (early > 0) samples.erase(samples.begin(), samples.begin() + early);
-            soundSynced_ = true;
+            cut = int64_t(clockBaseMs_ - firstMs) * audio_->sampleRate() / 1000 * audio_->channels();
+            if (cut < int64_t(samples.size())) soundSynced_ = true;
+        } else {
+            cut = soundToDrop_;
         }
-        audio_->write(samples);
+        cut = std::clamp<int64_t>(cut, 0, int64_t(samples.size()));
+        if (soundSynced_) soundToDrop_ -= std::min(soundToDrop_, cut);
+        samples.erase(samples.begin(), samples.begin() + cut);
+        writeSound(std::move(samples));
     }
+}
+
+void FfmpegMediaPlayer::correctSound(int nowMs)
+{
+    // One correction at a time: the last one must be written before the next is measured.
+    if (!soundSynced_ || soundToDrop_ > 0 || silenceToWrite_ > 0) return;
+    const int64_t perSecond = int64_t(audio_->sampleRate()) * audio_->channels();
+    const int64_t writtenUs = soundWritten_ * 1000000 / perSecond;
+    const int fixMs = soundSync_.correction(nowMs, audio_->playedUs(), writtenUs);
+    counters_.soundOffsetMs = soundSync_.lastOffsetMs();
+    const int64_t samples = int64_t(std::abs(fixMs)) * perSecond / 1000 / audio_->channels() * audio_->channels();
+    if (fixMs > 0) soundToDrop_ += samples;
+    if (fixMs < 0) silenceToWrite_ += samples;
+}
+
+void FfmpegMediaPlayer::writeSound(std::vector<int16_t> samples)
+{
+    if (samples.empty()) return;
+    audio_->write(samples);
+    soundWritten_ += int64_t(samples.size());
+    counters_.soundSamples += (long long)samples.size();
 }
 
 } // namespace lw

@@ -8,6 +8,7 @@
 #include "FrameConverter.h"
 #include "MediaPlayer.h"
 #include "PlaybackWorker.h"
+#include "SoundSync.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -45,14 +46,18 @@ public:
     // so the picture always belongs to the position just set.
     QImage frameGetCurrent() override;
 
-    bool isPlaying() const { return state_ == State::Playing; }
+    // Playing and not held at the end of the video.
+    bool isPlaying() const { return state_ == State::Playing && !ended_; }
     bool hasSound() const;
 
-    // Frames put on screen while playing, and frames decoded in time but
-    // passed over because a later one was already due.
+    // Frames put on screen while playing, frames decoded in time but passed
+    // over because a later one was already due, and sound samples (one per
+    // channel) handed to the device.
     struct Counters {
         int framesShown = 0;
         int framesDropped = 0;
+        long long soundSamples = 0;
+        int soundOffsetMs = 0; // picture clock minus the sound heard, last seen
     };
     Counters counters() const { return counters_; }
     void resetCounters() { counters_ = {}; }
@@ -68,6 +73,8 @@ private:
     void show(ReadyFrame frame);
     void startClock();
     void feedSound();
+    void correctSound(int nowMs);
+    void writeSound(std::vector<int16_t> samples);
     void reachEnd();
     void updateScreenSize();
 
@@ -79,13 +86,18 @@ private:
     State state_ = State::Stopped;
     int positionMs_ = 0;
     bool seekPending_ = false;
+    bool ended_ = false; // played to the end: the clock stands at the duration
     std::optional<ReadyFrame> shown_;
     QImage grabbed_; // shown_ at the video's size, made on first request
     FrameConverter grabConverter_;
     QTimer timer_;
     QElapsedTimer clock_;
     int clockBaseMs_ = 0;
-    bool soundSynced_ = false;
+    bool soundSynced_ = false; // the sound from before the position has been cut
+    SoundSync soundSync_;
+    int64_t soundWritten_ = 0;    // samples since the clock started
+    int64_t soundToDrop_ = 0;     // samples
+    int64_t silenceToWrite_ = 0;  // samples
     Counters counters_;
 };
 

@@ -7,6 +7,7 @@ namespace lw {
 namespace {
 constexpr size_t kFramesAhead = 6;
 constexpr int kSoundAheadMs = 1000;
+constexpr int kSoundLowMs = 300; // below this, sound goes before the next picture
 } // namespace
 
 PlaybackWorker::PlaybackWorker(std::unique_ptr<VideoDecoder> decoder, std::unique_ptr<AudioDecoder> audio,
@@ -103,12 +104,16 @@ std::vector<int16_t> PlaybackWorker::takeSound(size_t maxSamples, int* firstMs)
     return out;
 }
 
+size_t PlaybackWorker::soundSamples(int ms) const
+{
+    return audio_ ? size_t(audio_->sampleRate()) * size_t(audio_->channels()) * size_t(ms) / 1000 : 0;
+}
+
 bool PlaybackWorker::needsWork() const
 {
     if (quit_ || seekTarget_ >= 0) return true;
     if (!videoEnd_ && frames_.size() < kFramesAhead) return true;
-    const size_t soundAhead = audio_ ? size_t(audio_->sampleRate()) * audio_->channels() * kSoundAheadMs / 1000 : 0;
-    return !soundEnd_ && soundQueued_ < soundAhead;
+    return !soundEnd_ && soundQueued_ < soundSamples(kSoundAheadMs);
 }
 
 ReadyFrame PlaybackWorker::prepare(DecodedFrame frame, bool seekResult, QSize screen)
@@ -137,7 +142,8 @@ void PlaybackWorker::run()
         const QSize screen = screenSize_;
         const int target = seekTarget_;
         seekTarget_ = -1;
-        const bool wantVideo = target >= 0 || (!videoEnd_ && frames_.size() < kFramesAhead);
+        const bool soundLow = !soundEnd_ && soundQueued_ < soundSamples(kSoundLowMs);
+        const bool wantVideo = target >= 0 || (!soundLow && !videoEnd_ && frames_.size() < kFramesAhead);
         const bool wantSound = target < 0 && !wantVideo && !soundEnd_;
         lock.unlock();
 

@@ -64,6 +64,7 @@ private:
     void run();
     ReadyFrame prepare(DecodedFrame frame, bool seekResult, QSize screen);
     bool needsWork() const;
+    size_t soundSamples(int ms) const;
 
     VideoInfo info_;
     std::unique_ptr<VideoDecoder> decoder_;

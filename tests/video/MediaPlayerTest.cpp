@@ -131,6 +131,21 @@ TEST(FfmpegMediaPlayer, PlaysInRealTime)
     EXPECT_EQ(player->positionGetTime(), position);
 }
 
+TEST(FfmpegMediaPlayer, PlaysTheSoundInStepWithThePicture)
+{
+    auto player = openPlayer(PlayerVideos::get().lossless);
+    if (!player->hasSound()) GTEST_SKIP() << "no sound device here; the silent path is tested everywhere else";
+    player->positionSetTime(500);
+    player->play();
+    runEvents(2000);
+    player->pause();
+    EXPECT_NEAR(player->positionGetTime(), 2500, 100);
+    // Sound went out (how much depends on the sound server, which may stall
+    // and have sound cut to catch up), and what is heard matches the picture.
+    EXPECT_GT(player->counters().soundSamples, 0);
+    EXPECT_LE(std::abs(player->counters().soundOffsetMs), 100);
+}
+
 TEST(FfmpegMediaPlayer, SeekWhilePlayingGoesOnFromThere)
 {
     auto player = openPlayer(PlayerVideos::get().lossless);
@@ -164,6 +179,11 @@ TEST(FfmpegMediaPlayer, PlaybackEndsAtTheDuration)
     ASSERT_TRUE(waitUntil([&] { return !player->isPlaying(); }, 2000));
     EXPECT_EQ(player->positionGetTime(), 1000);
     EXPECT_EQ(shownNumber(player->frameGetCurrent()), 24);
+    // Still in play: a new position plays on from there.
+    player->positionSetTime(200);
+    runEvents(300);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_NEAR(player->positionGetTime(), 500, 100);
 }
 
 TEST(FfmpegMediaPlayer, RefusesBrokenFilesAndKeepsTheOpenVideo)
