@@ -22,6 +22,7 @@ using test::FakeDialogs;
 using test::FakePlayer;
 using test::FakeShell;
 using test::FakeWindow;
+using test::PlainFrameAdder;
 
 std::vector<std::string> asStrings(const QStringList& lines)
 {
@@ -30,28 +31,6 @@ std::vector<std::string> asStrings(const QStringList& lines)
         out.push_back(l.toStdString());
     return out;
 }
-
-// Stands in for the encoder's frame import: one two-colour frame per picture,
-// remembering which captured frame (by the grey level in its centre) it got.
-struct PlainFrameAdder {
-    std::vector<int> centreGreys;
-    int failOn = -1;
-    int calls = 0;
-
-    FrameAdder adder()
-    {
-        return [this](GifDocument& doc, const Bitmap& picture, std::optional<ColorValue>, int, bool) {
-            if (calls++ == failOn)
-                throw std::runtime_error("refused");
-            centreGreys.push_back(picture.pixelColor(picture.width() / 2, picture.height() / 2).red);
-            auto frame = std::make_unique<GifFrame>(&doc);
-            frame->setBounds(0, 0, picture.width(), picture.height());
-            frame->colorMap().add(ColorValue{0x000000});
-            frame->colorMap().add(ColorValue{0xFFFFFF});
-            doc.addFrame(std::move(frame));
-        };
-    }
-};
 
 QImage greyPicture(int grey)
 {

@@ -9,6 +9,11 @@
 #include <functional>
 #include <vector>
 
+#include <memory>
+#include <stdexcept>
+
+#include "GifAssembly.h"
+#include "GifDocument.h"
 #include "MediaPlayer.h"
 #include "RecordingWindow.h"
 
@@ -92,6 +97,28 @@ public:
     int transportStops = 0;
     bool progressShown = false;
     std::vector<int> gauges;
+};
+
+// Stands in for the encoder's frame import: one two-colour frame per picture,
+// remembering the grey level in the middle of each picture it got.
+struct PlainFrameAdder {
+    std::vector<int> centreGreys;
+    int failOn = -1;
+    int calls = 0;
+
+    FrameAdder adder()
+    {
+        return [this](GifDocument& doc, const Bitmap& picture, std::optional<ColorValue>, int, bool) {
+            if (calls++ == failOn)
+                throw std::runtime_error("refused");
+            centreGreys.push_back(picture.pixelColor(picture.width() / 2, picture.height() / 2).red);
+            auto frame = std::make_unique<GifFrame>(&doc);
+            frame->setBounds(0, 0, picture.width(), picture.height());
+            frame->colorMap().add(ColorValue{0x000000});
+            frame->colorMap().add(ColorValue{0xFFFFFF});
+            doc.addFrame(std::move(frame));
+        };
+    }
 };
 
 } // namespace lw::test

@@ -1,0 +1,151 @@
+// A whole recording with the real player on a generated video: Start, the
+// capture timer and a clip-end watch like the window's display timer, then
+// the assembly and the result files.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "ErrorReporter.h"
+#include "EventLog.h"
+#include "FakeSeams.h"
+#include "FfmpegMediaPlayer.h"
+#include "FileDialogState.h"
+#include "GifDocument.h"
+#include "RecordingController.h"
+#include "RecordingFakes.h"
+#include "TempDir.h"
+#include "VideoFixtures.h"
+
+namespace lw {
+namespace {
+
+using testvideo::frameColour;
+using testvideo::frameNumberOf;
+
+// The window around the real player: its transport Stop stops and rewinds.
+class PlayerWindow final : public RecordingWindow {
+public:
+    explicit PlayerWindow(MediaPlayer& player) : player_(player) {}
+
+    bool stepInProgress() const override { return false; }
+    int clipStartMs() const override { return 1000; }
+    int clipEndMs() const override { return 3000; }
+    CropFields cropFields() const override { return {20, 30, 120, 60}; }
+    int frameRate() const override { return 10; }
+    QString sizeText() const override { return "100*100"; }
+    bool alternate() const override { return true; }
+    int videoWidth() const override { return player_.videoWidth(); }
+    int videoHeight() const override { return player_.videoHeight(); }
+    int playState() const override { return play; }
+    void setPlayState(int state) override { play = state; }
+    void enterRecording() override {}
+    void transportStop() override
+    {
+        player_.stop();
+        player_.positionSetTime(0);
+        play = 2;
+    }
+    void leaveRecording() override {}
+    void showProgress() override {}
+    void setGauge(int value) override { gauges.push_back(value); }
+    void closeProgress() override {}
+
+    int play = 0;
+    std::vector<int> gauges;
+
+private:
+    MediaPlayer& player_;
+};
+
+// The frame number shown in the middle of each picture handed to the encoder.
+struct NumberingAdder {
+    std::vector<int> numbers;
+    FrameAdder adder(FrameAdder inner)
+    {
+        return [this, inner](GifDocument& doc, const Bitmap& picture,
+                             std::optional<ColorValue> transparent, int delayMs, bool loop) {
+            const PaletteEntry c = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+            numbers.push_back(frameNumberOf({c.red, c.green, c.blue}));
+            inner(doc, picture, transparent, delayMs, loop);
+        };
+    }
+};
+
+TEST(RecordingEndToEndTest, ClipOfTwoSecondsBecomesAnAlternatingAvatar)
+{
+    testvideo::TempDir videos;
+    testvideo::VideoSpec spec;
+    spec.width = 160;
+    spec.height = 120;
+    spec.fps = 25;
+    spec.durationMs = 4000;
+    const std::string path = videos.file("numbered.mkv");
+    testvideo::writeLosslessVideo(path, spec);
+
+    FfmpegMediaPlayer player;
+    QString error;
+    ASSERT_TRUE(player.open(QString::fromStdString(path), &error)) << error.toStdString();
+    QTemporaryDir home;
+    EventLog log{[] { return QString("T"); }};
+    ErrorReporter errors{log};
+    test::FakeDialogs dialogs;
+    test::FakeShell shell;
+    FileDialogState saveDialog;
+    PlayerWindow window(player);
+    NumberingAdder numbering;
+    test::PlainFrameAdder plain;
+    RecordingController controller{{window, player, log, errors, dialogs, shell, saveDialog,
+                                    [&] { return home.path(); },
+                                    numbering.adder(plain.adder())}};
+
+    // The display timer's clip-end watch.
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (window.play == 1 && player.positionGetTime() >= window.clipEndMs() &&
+            controller.captureTimer().isActive())
+            controller.stopConvertButtonClick();
+    });
+    watch.start();
+    controller.startConvertButtonClick();
+    QElapsedTimer clock;
+    clock.start();
+    while (shell.opened.isEmpty() && clock.elapsed() < 15000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(shell.opened.size(), 1) << "no result after " << clock.elapsed() << " ms";
+    EXPECT_TRUE(errors.pending().isEmpty()) << errors.pending().join('\n').toStdString();
+
+    // About 20 frames forward, then the same backward.
+    const std::vector<int>& n = numbering.numbers;
+    ASSERT_EQ(n.size() % 2, 0u);
+    const std::size_t half = n.size() / 2;
+    EXPECT_GE(half, 17u);
+    EXPECT_LE(half, 22u);
+    for (std::size_t i = 0; i < half; ++i)
+        EXPECT_EQ(n[i], n[n.size() - 1 - i]) << i;
+    for (std::size_t i = 1; i < half; ++i)
+        EXPECT_GE(n[i], n[i - 1]) << i;
+    // Frames of the clip: 1.0 s is frame 25, 3.0 s is frame 75 at 25 fps.
+    EXPECT_GE(n.front(), 24);
+    EXPECT_LE(n.front(), 28);
+    EXPECT_GE(n[half - 1], 70);
+    EXPECT_LE(n[half - 1], 75);
+
+    const QString workDir = home.path() + "/Quillmark/Loopwright";
+    EXPECT_EQ(controller.avatarGif().frameCount(), static_cast<int>(n.size()));
+    QFile gif(workDir + "/out.gif"), page(workDir + "/out.html");
+    ASSERT_TRUE(gif.open(QIODevice::ReadOnly) && page.open(QIODevice::ReadOnly));
+    EXPECT_EQ(page.readAll().count("\r\n"), 6);
+    dialogs.fileAnswers.push_back(home.path() + "/avatar");
+    controller.saveButtonClick();
+    QFile saved(home.path() + "/avatar.gif");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), gif.readAll());
+}
+
+} // namespace
+} // namespace lw
