@@ -47,7 +47,7 @@ struct Conversion {
 } // namespace
 
 void convertClip(VideoDecoder& decoder, const std::vector<int>& sampleMs, const AssemblyJob& job,
-                 int workers, GifDocument& document, const ConversionProgress& progress)
+                 int workerThreads, GifDocument& document, const ConversionProgress& progress)
 {
     const VideoInfo& info = decoder.info();
     const int count = static_cast<int>(sampleMs.size());
@@ -58,7 +58,8 @@ void convertClip(VideoDecoder& decoder, const std::vector<int>& sampleMs, const 
             progress(c.done.load(), total);
     };
 
-    WorkerPool pool(workers > 1 ? workers : 0, static_cast<std::size_t>(2 * std::max(workers, 1)));
+    // A short queue: each waiting job holds a decoded video picture.
+    WorkerPool pool(workerThreads, static_cast<std::size_t>(std::max(workerThreads, 1)) + 1);
     const CapturePlan plan = capturePlan(job.crop, job.avatarWidth, job.avatarHeight, info.width, info.height);
     for (int w = 0; w < pool.workerCount(); ++w)
         c.grabs.push_back(std::make_unique<FrameGrab>(plan, info.width, info.height, info.quarterTurns));

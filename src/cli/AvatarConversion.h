@@ -18,10 +18,11 @@ using ConversionProgress = std::function<void(int done, int total)>;
 // document: each region scaled, composed, reduced and given its extensions
 // exactly as the window's assembly does, forward and then, with
 // alternation, backward. Only avatar-sized regions are kept, whatever the
-// clip's length. With more than one worker, regions are scaled and frames
-// reduced on the workers while this thread decodes; the document gets the
-// same frames in the same order either way. Throws on the first failure.
+// clip's length. With worker threads, regions are scaled and frames reduced
+// on them while this thread decodes; with none, this thread does it all. The
+// document gets the same frames in the same order either way. Throws on the
+// first failure.
 void convertClip(VideoDecoder& decoder, const std::vector<int>& sampleMs, const AssemblyJob& job,
-                 int workers, GifDocument& document, const ConversionProgress& progress = {});
+                 int workerThreads, GifDocument& document, const ConversionProgress& progress = {});
 
 } // namespace lw

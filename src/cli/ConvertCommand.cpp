@@ -1,5 +1,6 @@
 #include "ConvertCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <thread>
@@ -21,22 +22,21 @@
 namespace lw {
 namespace {
 
-int workerCount(const ConvertRequest& request)
+int coreCount(const ConvertRequest& request)
 {
     if (request.threads > 0)
         return request.threads;
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
 }
 
-std::unique_ptr<VideoDecoder> openVideo(const std::string& path, int workers)
+std::unique_ptr<VideoDecoder> openVideo(const std::string& path, int cores)
 {
     // Our one-line message says what went wrong; the library's own lines
     // about damaged input would only bury it.
     quietFfmpegLogs();
     av_log_set_level(AV_LOG_QUIET);
     try {
-        // One worker means one core for everything, decoding included.
-        return std::make_unique<VideoDecoder>(path, workers == 1 ? 1 : 0);
+        return std::make_unique<VideoDecoder>(path, cores);
     } catch (const VideoError& e) {
         badInput("cannot read " + path + ": " + e.what());
     }
@@ -45,8 +45,11 @@ std::unique_ptr<VideoDecoder> openVideo(const std::string& path, int workers)
 void convert(const ConvertRequest& request)
 {
     checkOutputWritable(request.output);
-    const int workers = workerCount(request);
-    const std::unique_ptr<VideoDecoder> decoder = openVideo(request.input, workers);
+    // The decoder spreads its pictures over every core; this thread feeds it
+    // and the workers scale and reduce the frames taken, so decoding and
+    // reducing overlap. One core does everything in this thread.
+    const int cores = coreCount(request);
+    const std::unique_ptr<VideoDecoder> decoder = openVideo(request.input, cores);
     const VideoInfo& info = decoder->info();
     const ClipPlan plan = planClip(request, info.durationMs, info.width, info.height);
 
@@ -61,7 +64,7 @@ void convert(const ConvertRequest& request)
     configureDocument(document, job.options);
     ProgressBar bar(stderr, !request.quiet && ::isatty(STDERR_FILENO));
     try {
-        convertClip(*decoder, plan.sampleMs, job, workers, document,
+        convertClip(*decoder, plan.sampleMs, job, cores - 1, document,
                     [&](int done, int total) { bar.update(done, total); });
     } catch (const std::exception& e) {
         bar.finish(0, 0);

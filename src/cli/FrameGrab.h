@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "Bitmap.h"
 #include "FrameCapture.h"
@@ -25,7 +25,15 @@ private:
     int videoHeight_;
     int quarterTurns_;
     FrameConverter converter_;
-    std::vector<std::uint8_t> pixels_;
+    // Video-sized, but only the footprint is ever written, so only its pages
+    // take memory.
+    std::unique_ptr<std::uint8_t[]> pixels_;
 };
+
+// The pixels of a width x height picture that the region scaling of `plan`
+// reads, widened to whole chroma blocks (1 << chromaShiftX columns,
+// 1 << chromaShiftY rows) so that converting just this rectangle gives the
+// same colours as converting the whole picture.
+PixelRect captureFootprint(const CapturePlan& plan, int width, int height, int chromaShiftX, int chromaShiftY);
 
 } // namespace lw

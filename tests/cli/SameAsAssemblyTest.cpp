@@ -62,12 +62,12 @@ std::string windowGif(const std::string& video, const std::vector<int>& times, c
 }
 
 std::string commandLineGif(const std::string& video, const std::vector<int>& times, const AssemblyJob& job,
-                           int workers)
+                           int workerThreads)
 {
-    VideoDecoder decoder(video, workers == 1 ? 1 : 0);
+    VideoDecoder decoder(video, workerThreads + 1);
     GifDocument document;
     configureDocument(document, job.options);
-    convertClip(decoder, times, job, workers, document);
+    convertClip(decoder, times, job, workerThreads, document);
     return bytesOf(document);
 }
 
@@ -102,7 +102,7 @@ TEST_P(SameAsAssemblyTest, SameFramesGiveTheSameBytesAsTheWindowsAssembly)
 
     const std::string expected = windowGif(video, times, job);
     ASSERT_GT(expected.size(), 1000u);
-    EXPECT_EQ(commandLineGif(video, times, job, 1), expected);
+    EXPECT_EQ(commandLineGif(video, times, job, 0), expected);
     EXPECT_EQ(commandLineGif(video, times, job, 3), expected);
 }
 
