@@ -35,4 +35,14 @@ const std::string& CliVideos::moving()
     return path;
 }
 
+const std::string& CliVideos::portrait()
+{
+    static const std::string path = [] {
+        const std::string p = dir().file("portrait.mp4");
+        testvideo::writePortraitVideo(p, testvideo::VideoSpec{});
+        return p;
+    }();
+    return path;
+}
+
 } // namespace lw::test

@@ -15,6 +15,9 @@ struct CliVideos {
     static const std::string& numbered();
     // 160x120, 25 fps, 2 s, H.264 with B-frames: a detailed moving picture.
     static const std::string& moving();
+    // Stored 64x48 with red left and blue right, shown upright as 48x64
+    // with red above blue.
+    static const std::string& portrait();
 
 private:
     static const testvideo::TempDir& dir();

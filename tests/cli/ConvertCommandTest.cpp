@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{{"--start", "00:00:01.500", "--end", "2", "--fps", "16"},
                   {37, 39, 40, 42, 43, 45, 46, 48, 49}, 6},
         // No clip given: the whole video at 2 frames a second.
-        OrderCase{{"--fps", "2"}, {0, 12, 25, 37}, 50}));
+        OrderCase{{"--fps", "2"}, {0, 12, 25, 37}, 50},
+        // An end past the video is the video's end.
+        OrderCase{{"--start", "1.7", "--end", "10"}, {42, 45, 47}, 10}));
 
 struct MarginCase {
     std::string crop;

@@ -72,6 +72,7 @@ std::string commandLineGif(const std::string& video, const std::vector<int>& tim
 }
 
 struct JobCase {
+    const std::string& (*video)();
     CropRect crop;
     int width, height;
     int fps;
@@ -97,7 +98,7 @@ TEST_P(SameAsAssemblyTest, SameFramesGiveTheSameBytesAsTheWindowsAssembly)
     job.avatarHeight = c.height;
     job.frameRate = c.fps;
     job.alternate = c.alternate;
-    const std::string& video = test::CliVideos::moving();
+    const std::string& video = c.video();
     const std::vector<int> times = sampleTimes(300, 1700, captureIntervalMs(c.fps));
 
     const std::string expected = windowGif(video, times, job);
@@ -107,9 +108,11 @@ TEST_P(SameAsAssemblyTest, SameFramesGiveTheSameBytesAsTheWindowsAssembly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, SameAsAssemblyTest,
-                         testing::Values(JobCase{{0, 0, 160, 120}, 100, 100, 10, true},
-                                         JobCase{{33, 17, 91, 61}, 64, 80, 16, false},
-                                         JobCase{{1, 1, 150, 40}, 128, 128, 25, true}));
+                         testing::Values(JobCase{test::CliVideos::moving, {0, 0, 160, 120}, 100, 100, 10, true},
+                                         JobCase{test::CliVideos::moving, {33, 17, 91, 61}, 64, 80, 16, false},
+                                         JobCase{test::CliVideos::moving, {1, 1, 150, 40}, 128, 128, 25, true},
+                                         // Turned upright: converted whole, then cut.
+                                         JobCase{test::CliVideos::portrait, {5, 9, 37, 41}, 50, 50, 10, false}));
 
 } // namespace
 } // namespace lw
