@@ -37,8 +37,11 @@ struct Conversion {
 
     void reduceStep(std::size_t step)
     {
-        const Bitmap& region = regions[static_cast<std::size_t>(steps[step].frame)];
-        const Bitmap picture = composeFrame(region, avatar, destination, job.options.transparent);
+        const std::size_t frame = static_cast<std::size_t>(steps[step].frame);
+        const Bitmap picture = composeFrame(regions[frame], avatar, destination, job.options.transparent);
+        // Only the way back reads a region twice.
+        if (!job.alternate)
+            regions[frame] = Bitmap();
         frames[step] = makeAvatarFrame(picture, job, step == 0);
         ++done;
     }
@@ -79,8 +82,10 @@ void convertClip(VideoDecoder& decoder, const std::vector<int>& sampleMs, const 
     pool.wait(report);
 
     // Backward: every region is there now.
-    for (std::size_t step = sampleMs.size(); step < c.steps.size(); ++step)
+    for (std::size_t step = sampleMs.size(); step < c.steps.size(); ++step) {
         pool.submit([&c, step](int) { c.reduceStep(step); });
+        report();
+    }
     pool.wait(report);
 
     for (std::unique_ptr<GifFrame>& frame : c.frames)
