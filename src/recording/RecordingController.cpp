@@ -1,6 +1,7 @@
 #include "RecordingController.h"
 
 #include <QDir>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -46,10 +47,14 @@ private:
 } // namespace
 
 RecordingController::RecordingController(Seams seams, QObject* parent)
-    : QObject(parent), s_(std::move(seams)), avatarGif_(std::make_unique<GifDocument>())
+    : QObject(parent), s_(std::move(seams))
 {
-    timer1_.setInterval(100);
-    connect(&timer1_, &QTimer::timeout, this, &RecordingController::timer1Timer);
+    connect(&s_.timer1, &QTimer::timeout, this, &RecordingController::timer1Timer);
+}
+
+bool RecordingController::avatarEmpty() const
+{
+    return !s_.avatarGif || s_.avatarGif->empty();
 }
 
 RecordingController::~RecordingController() = default;
@@ -138,7 +143,7 @@ void RecordingController::startConvertButtonClick()
     s_.player.stop();
     s_.player.play();
     s_.player.positionSetTime(s_.window.clipStartMs());
-    timer1_.start();
+    s_.timer1.start();
     s_.window.setPlayState(1);
 }
 
@@ -172,8 +177,9 @@ void RecordingController::timer1Timer()
 void RecordingController::newDocument()
 {
     try {
-        avatarGif_ = std::make_unique<GifDocument>();
-        configureDocument(*avatarGif_, options_);
+        s_.avatarGif.reset();
+        s_.avatarGif = std::make_unique<GifDocument>();
+        configureDocument(*s_.avatarGif, options_);
     } catch (const std::exception&) {
         reportError(QStringLiteral("Error setup FImage"), QStringLiteral("CLM_FImage"));
     }
@@ -194,7 +200,9 @@ void RecordingController::assemble()
         reportError(QString::fromStdString(frameAddFailedMessage()),
                     QStringLiteral("CLM_GifAnimateAddImage"));
     };
-    const AssemblyOutcome outcome = assembleFrames(*avatarGif_, frames_, job, events, s_.addFrame);
+    if (!s_.avatarGif)
+        return;
+    const AssemblyOutcome outcome = assembleFrames(*s_.avatarGif, frames_, job, events, s_.addFrame);
     if (!outcome.completed)
         reportError(QString::fromStdString(assemblyFailedMessage(static_cast<int>(frames_.size()))),
                     QStringLiteral("CLM_ProcessingGIF"));
@@ -204,7 +212,7 @@ void RecordingController::stopConvertButtonClick()
 {
     s_.log.logEvent(QStringLiteral(" ---> Stop is clicked."));
     s_.window.transportStop();
-    timer1_.stop();
+    s_.timer1.stop();
     if (!s_.player.filenameOrUrl().isEmpty() && s_.window.playState() == 1)
         s_.player.stop();
     s_.window.leaveRecording();
@@ -232,13 +240,13 @@ bool RecordingController::makeWorkDir()
         return false;
     }
     QDir(appData).mkpath(QStringLiteral("Quillmark/Loopwright"));
-    workDir_ = appData + QStringLiteral("/Quillmark/Loopwright");
+    s_.workDir = appData + QStringLiteral("/Quillmark/Loopwright");
     return true;
 }
 
 void RecordingController::writeAndOpenResult()
 {
-    if (avatarGif_->empty()) {
+    if (avatarEmpty()) {
         s_.dialogs.warning(kNoAvatarPreview);
         return;
     }
@@ -246,13 +254,13 @@ void RecordingController::writeAndOpenResult()
         s_.window.closeProgress();
         return;
     }
-    const QString gifPath = workDir_ + QStringLiteral("/out.gif");
+    const QString gifPath = s_.workDir + QStringLiteral("/out.gif");
     try {
-        saveGifReplacing(*avatarGif_, gifPath.toStdString());
+        saveGifReplacing(*s_.avatarGif, gifPath.toStdString());
     } catch (const std::exception&) {
         reportError(QStringLiteral("Cannot save GIF to") + gifPath, QStringLiteral("CLM_GIFSave1"));
     }
-    const QString pagePath = workDir_ + QStringLiteral("/out.html");
+    const QString pagePath = s_.workDir + QStringLiteral("/out.html");
     try {
         writeFileReplacing(pagePath.toStdString(), previewPageText());
     } catch (const std::exception&) {
@@ -274,12 +282,12 @@ void RecordingController::previewButtonClick()
 void RecordingController::saveButtonClick()
 {
     s_.log.logEvent(QStringLiteral(" ---> Save is clicked."));
-    if (avatarGif_->empty()) {
+    if (avatarEmpty()) {
         s_.log.logEvent(QStringLiteral(" ---> ") + kNoAvatarSave);
         s_.dialogs.warning(kNoAvatarSave);
         return;
     }
-    timer1_.stop();
+    s_.timer1.stop();
     FileDialogState& dialog = s_.saveDialog;
     dialog.title = QStringLiteral("Save Avatar");
     dialog.filters = QStringList{QStringLiteral("GIF files (*.gif)")};
@@ -288,7 +296,7 @@ void RecordingController::saveButtonClick()
         return;
     const QString name = saveAsFileName(dialog.files.front());
     try {
-        saveGifReplacing(*avatarGif_, name.toStdString());
+        saveGifReplacing(*s_.avatarGif, name.toStdString());
     } catch (const std::exception&) {
         reportError(QStringLiteral("Cannot save GIF to") + name, QStringLiteral("CLM_GIFSave2"));
         return;
@@ -300,7 +308,7 @@ void RecordingController::saveButtonClick()
 void RecordingController::bsSkinSpinEdit1Change()
 {
     s_.log.logEvent(QStringLiteral(" ---> Frame Rate is changed (Output Settings)."));
-    timer1_.setInterval(captureIntervalMs(s_.window.frameRate()));
+    s_.timer1.setInterval(captureIntervalMs(s_.window.frameRate()));
 }
 
 void RecordingController::spSkinCheckRadioBox3Click()

@@ -24,10 +24,10 @@ class RecordingWindow;
 class Shell;
 struct FileDialogState;
 
-// The avatar recording: Start, the capture timer, the assembly at Stop, the
+// The avatar recording: Start, the capture tick, the assembly at Stop, the
 // result files, Preview and Save As, and the two output settings that only
-// log. It owns the captured frames, the GIF document and the capture timer;
-// everything else it reaches through the window, the player and the seams.
+// log. It owns the captured frames; the GIF document, the work folder and
+// the capture timer belong to the program and the window and are lent to it.
 class RecordingController : public QObject {
 public:
     struct Seams {
@@ -43,6 +43,12 @@ public:
         std::function<QString()> appDataFolder;
         // Appends one avatar picture to the document.
         FrameAdder addFrame;
+        // The animation; replaced at every assembly.
+        std::unique_ptr<GifDocument>& avatarGif;
+        // Set each time the result is written.
+        QString& workDir;
+        // Timer1: the capture timer, connected here to the capture tick.
+        QTimer& timer1;
     };
 
     explicit RecordingController(Seams seams, QObject* parent = nullptr);
@@ -58,11 +64,7 @@ public:
     void spSkinCheckRadioBox3Click();
     void spSkinComboBox2Change();
 
-    // Timer1; its interval follows the frame rate.
-    QTimer& captureTimer() { return timer1_; }
     const std::vector<Bitmap>& frames() const { return frames_; }
-    GifDocument& avatarGif() { return *avatarGif_; }
-    const QString& workDir() const { return workDir_; }
     int avatarWidth() const { return avatarWidth_; }
     int avatarHeight() const { return avatarHeight_; }
     const CropRect& crop() const { return crop_; }
@@ -81,17 +83,16 @@ private:
     bool makeWorkDir();
     void reportError(const QString& message, const QString& mark);
 
+    bool avatarEmpty() const;
+
     Seams s_;
-    QTimer timer1_;
     bool captureBusy_ = false;
     std::vector<Bitmap> frames_;
-    std::unique_ptr<GifDocument> avatarGif_;
     OutputOptions options_;
     CropRect crop_;
     int avatarWidth_ = 0;
     int avatarHeight_ = 0;
     FitSize fit_;
-    QString workDir_;
 };
 
 } // namespace lw

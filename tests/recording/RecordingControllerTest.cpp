@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -49,8 +50,12 @@ struct ControllerTest : testing::Test {
     FakePlayer player;
     FileDialogState saveDialog;
     PlainFrameAdder adder;
+    std::unique_ptr<GifDocument> avatarGif = std::make_unique<GifDocument>();
+    QString workDirText;
+    QTimer timer1;
     RecordingController controller{{window, player, log, errors, dialogs, shell, saveDialog,
-                                    [this] { return home.path(); }, adder.adder()}};
+                                    [this] { return home.path(); }, adder.adder(), avatarGif,
+                                    workDirText, timer1}};
 
     ControllerTest()
     {
@@ -113,10 +118,10 @@ TEST_F(ControllerTest, OneSecondIsEnoughAndAStepInProgressIgnoresStart)
     window.clipEnd = window.clipStart + 1000;
     window.step = true;
     controller.startConvertButtonClick();
-    EXPECT_FALSE(controller.captureTimer().isActive());
+    EXPECT_FALSE(timer1.isActive());
     window.step = false;
     controller.startConvertButtonClick();
-    EXPECT_TRUE(controller.captureTimer().isActive());
+    EXPECT_TRUE(timer1.isActive());
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -139,7 +144,7 @@ TEST_F(ControllerTest, StartLogsSixLinesAndRestartsThePlayerAtTheClipStart)
                   "       avatar size=128*128",
                   "       alternation=-1"}));
     EXPECT_EQ(player.calls, (std::vector<std::string>{"stop", "play", "seek 61500"}));
-    EXPECT_TRUE(controller.captureTimer().isActive());
+    EXPECT_TRUE(timer1.isActive());
     EXPECT_EQ(window.play, 1);
     EXPECT_EQ(window.entered, 1);
     EXPECT_EQ(controller.avatarWidth(), 128);
@@ -159,7 +164,7 @@ TEST_P(SizeRefusalTest, ReportsParseFailuresAndRefusesWhatGivesNoAvatar)
     window.size = GetParam().text;
     controller.startConvertButtonClick();
     EXPECT_EQ(asStrings(errors.pending()), GetParam().reports);
-    EXPECT_EQ(!controller.captureTimer().isActive(), GetParam().refused);
+    EXPECT_EQ(!timer1.isActive(), GetParam().refused);
     EXPECT_EQ(window.entered, GetParam().refused ? 0 : 1);
     EXPECT_EQ(player.calls.empty(), GetParam().refused);
     if (GetParam().refused) {
@@ -180,7 +185,7 @@ TEST_F(ControllerTest, CropWithoutAreaIsRefused)
 {
     window.crop = {10, 10, 0.4, 50};
     controller.startConvertButtonClick();
-    EXPECT_FALSE(controller.captureTimer().isActive());
+    EXPECT_FALSE(timer1.isActive());
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_TRUE(dialogs.boxes[0].text.contains("crop"));
 }
@@ -231,7 +236,7 @@ TEST_F(ControllerTest, FrameRateSetsTheCaptureInterval)
 {
     window.fps = 16;
     controller.bsSkinSpinEdit1Change();
-    EXPECT_EQ(controller.captureTimer().interval(), 62);
+    EXPECT_EQ(timer1.interval(), 62);
     EXPECT_EQ(log.lines().last(), "T ---> Frame Rate is changed (Output Settings).");
 }
 
@@ -242,19 +247,19 @@ TEST_F(ControllerTest, StopAssemblesWritesAndOpensTheResult)
     const auto before = log.lines().size();
     controller.stopConvertButtonClick();
     EXPECT_EQ(window.transportStops, 1);
-    EXPECT_FALSE(controller.captureTimer().isActive());
+    EXPECT_FALSE(timer1.isActive());
     EXPECT_FALSE(window.recording);
     EXPECT_FALSE(window.progressShown);
     EXPECT_EQ(window.gauges, (std::vector<int>{0, 10, 17, 33, 50, 67, 83, 100}));
     EXPECT_EQ(adder.centreGreys, (std::vector<int>{10, 20, 30, 30, 20, 10}));
-    EXPECT_EQ(controller.avatarGif().frameCount(), 6);
-    EXPECT_EQ(controller.avatarGif().colorReduction(), ColorReduction::rmQuantizeWindows);
+    EXPECT_EQ(avatarGif->frameCount(), 6);
+    EXPECT_EQ(avatarGif->colorReduction(), ColorReduction::rmQuantizeWindows);
     EXPECT_TRUE(controller.frames().empty());
     EXPECT_EQ(linesFrom(before),
               (std::vector<std::string>{"T ---> Stop is clicked.",
                                         "Stop recording. Convert bitmaps to GIF",
                                         "Stop conversting. GIF complete."}));
-    EXPECT_EQ(controller.workDir(), workDir());
+    EXPECT_EQ(workDirText, workDir());
     EXPECT_TRUE(QFile::exists(workDir() + "/out.gif"));
     QFile page(workDir() + "/out.html");
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
@@ -269,7 +274,7 @@ TEST_F(ControllerTest, FrameThatCannotBeAddedIsReportedAndTheRestWritten)
     controller.stopConvertButtonClick();
     EXPECT_EQ(asStrings(errors.pending()),
               (std::vector<std::string>{"GifAnimateAddImage function failed"}));
-    EXPECT_EQ(controller.avatarGif().frameCount(), 2);
+    EXPECT_EQ(avatarGif->frameCount(), 2);
     EXPECT_EQ(shell.opened.size(), 1);
 }
 
@@ -346,11 +351,11 @@ TEST_F(ControllerTest, SaveAsDuringARecordingStopsCaptureAndStopStillAssembles)
     record(2);
     dialogs.fileAnswers.push_back(std::nullopt);
     controller.saveButtonClick();
-    EXPECT_FALSE(controller.captureTimer().isActive());
+    EXPECT_FALSE(timer1.isActive());
     EXPECT_TRUE(window.recording);
     controller.timer1Timer(); // a tick already queued still captures
     controller.stopConvertButtonClick();
-    EXPECT_EQ(controller.avatarGif().frameCount(), 3);
+    EXPECT_EQ(avatarGif->frameCount(), 3);
 }
 
 TEST_F(ControllerTest, PreviewPageThatCannotBeWrittenIsReportedAndNotOpened)

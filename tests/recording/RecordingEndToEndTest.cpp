@@ -98,16 +98,20 @@ TEST(RecordingEndToEndTest, ClipOfTwoSecondsBecomesAnAlternatingAvatar)
     PlayerWindow window(player);
     NumberingAdder numbering;
     test::PlainFrameAdder plain;
+    std::unique_ptr<GifDocument> avatarGif;
+    QString workDir;
+    QTimer timer1;
     RecordingController controller{{window, player, log, errors, dialogs, shell, saveDialog,
-                                    [&] { return home.path(); },
-                                    numbering.adder(plain.adder())}};
+                                    [&] { return home.path(); }, numbering.adder(plain.adder()),
+                                    avatarGif, workDir, timer1}};
 
+    timer1.setInterval(100); // the window's design value, kept at 10 fps
     // The display timer's clip-end watch.
     QTimer watch;
     watch.setInterval(50);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (window.play == 1 && player.positionGetTime() >= window.clipEndMs() &&
-            controller.captureTimer().isActive())
+            timer1.isActive())
             controller.stopConvertButtonClick();
     });
     watch.start();
@@ -135,8 +139,8 @@ TEST(RecordingEndToEndTest, ClipOfTwoSecondsBecomesAnAlternatingAvatar)
     EXPECT_GE(n[half - 1], 70);
     EXPECT_LE(n[half - 1], 75);
 
-    const QString workDir = home.path() + "/Quillmark/Loopwright";
-    EXPECT_EQ(controller.avatarGif().frameCount(), static_cast<int>(n.size()));
+    EXPECT_EQ(workDir, home.path() + "/Quillmark/Loopwright");
+    EXPECT_EQ(avatarGif->frameCount(), static_cast<int>(n.size()));
     QFile gif(workDir + "/out.gif"), page(workDir + "/out.html");
     ASSERT_TRUE(gif.open(QIODevice::ReadOnly) && page.open(QIODevice::ReadOnly));
     EXPECT_EQ(page.readAll().count("\r\n"), 6);
