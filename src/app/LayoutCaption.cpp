@@ -85,7 +85,7 @@ MainWindowUi buildMainWindowUi(QWidget* window, const MainWindowParts& parts)
     MainWindowUi ui;
     buildCaptionAndMenus(window, ui);
     buildToolbarAndVideoArea(window, ui, parts);
-    buildSettingsPanel(window, ui, parts);
+    buildSettingsPanel(window, ui);
     buildTransportRow(window, ui);
     return ui;
 }

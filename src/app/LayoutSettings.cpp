@@ -1,14 +1,12 @@
+#include "CropField.h"
 #include "LayoutHelpers.h"
 #include "MainWindowLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
-
-#include <limits>
 
 namespace lw {
 
@@ -35,23 +33,12 @@ QLineEdit* timeField(QWidget* group, const char* name, int labelTop)
     return edit;
 }
 
-QDoubleSpinBox* defaultCropField(QWidget* parent)
+CropField* cropField(QWidget* group, const char* name, int labelTop)
 {
-    auto* spin = new QDoubleSpinBox(parent);
-    spin->setDecimals(0);
-    spin->setRange(-std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
-    spin->setSingleStep(1);
-    spin->setValue(0);
-    return spin;
+    return layout::place(new CropField(group), name, fieldBeside(labelTop));
 }
 
-QDoubleSpinBox* cropField(QWidget* group, const MainWindowParts& parts, const char* name, int labelTop)
-{
-    QDoubleSpinBox* spin = parts.cropField ? parts.cropField(group) : defaultCropField(group);
-    return layout::place(spin, name, fieldBeside(labelTop));
-}
-
-void buildInputGroup(QWidget* panel, MainWindowUi& ui, const MainWindowParts& parts)
+void buildInputGroup(QWidget* panel, MainWindowUi& ui)
 {
     auto* group = layout::place(new QGroupBox("Input Settings", panel), "spSkinGroupBox2", {0, -1, 179, 199});
     ui.spSkinGroupBox2 = group;
@@ -63,10 +50,10 @@ void buildInputGroup(QWidget* panel, MainWindowUi& ui, const MainWindowParts& pa
     layout::label(group, "lblCropHeight", "Crop area height:", 8, 173);
     ui.timeStart = timeField(group, "TimeStart", 36);
     ui.timeEnd = timeField(group, "TimeEnd", 63);
-    ui.edLeft = cropField(group, parts, "edLeft", 90);
-    ui.edTop = cropField(group, parts, "edTop", 118);
-    ui.edWidth = cropField(group, parts, "edWidth", 146);
-    ui.edHeight = cropField(group, parts, "edHeight", 173);
+    ui.edLeft = cropField(group, "edLeft", 90);
+    ui.edTop = cropField(group, "edTop", 118);
+    ui.edWidth = cropField(group, "edWidth", 146);
+    ui.edHeight = cropField(group, "edHeight", 173);
 }
 
 void buildOutputGroup(QWidget* panel, MainWindowUi& ui)
@@ -115,11 +102,11 @@ void buildHiddenOptions(QWidget* panel, MainWindowUi& ui)
 
 } // namespace
 
-void buildSettingsPanel(QWidget* window, MainWindowUi& ui, const MainWindowParts& parts)
+void buildSettingsPanel(QWidget* window, MainWindowUi& ui)
 {
     auto* panel = layout::place(new QWidget(window), "spSkinPanel2", {527, 111, 179, 340});
     ui.spSkinPanel2 = panel;
-    buildInputGroup(panel, ui, parts);
+    buildInputGroup(panel, ui);
     buildOutputGroup(panel, ui);
     buildHiddenOptions(panel, ui);
 }

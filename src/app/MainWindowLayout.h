@@ -17,7 +17,7 @@ MainWindowUi buildMainWindowUi(QWidget* window, const MainWindowParts& parts);
 
 void buildCaptionAndMenus(QWidget* window, MainWindowUi& ui);
 void buildToolbarAndVideoArea(QWidget* window, MainWindowUi& ui, const MainWindowParts& parts);
-void buildSettingsPanel(QWidget* window, MainWindowUi& ui, const MainWindowParts& parts);
+void buildSettingsPanel(QWidget* window, MainWindowUi& ui);
 void buildTransportRow(QWidget* window, MainWindowUi& ui);
 
 } // namespace lw

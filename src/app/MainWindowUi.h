@@ -5,7 +5,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +17,8 @@ class QTimer;
 class QWidget;
 
 namespace lw {
+
+class CropField;
 
 // Every control of the main window, for the controllers that bring them to
 // life. The window owns them (Qt parents); each carries its design name as
@@ -59,10 +60,10 @@ struct MainWindowUi {
     QGroupBox* spSkinGroupBox2 = nullptr; // "Input Settings"
     QLineEdit* timeStart = nullptr;
     QLineEdit* timeEnd = nullptr;
-    QDoubleSpinBox* edLeft = nullptr;
-    QDoubleSpinBox* edTop = nullptr;
-    QDoubleSpinBox* edWidth = nullptr;
-    QDoubleSpinBox* edHeight = nullptr;
+    CropField* edLeft = nullptr;
+    CropField* edTop = nullptr;
+    CropField* edWidth = nullptr;
+    CropField* edHeight = nullptr;
     QGroupBox* spSkinGroupBox1 = nullptr; // "Output GIF Settings"
     QSpinBox* bsSkinSpinEdit1 = nullptr;  // frame rate
     QComboBox* spSkinComboBox2 = nullptr; // GIF size
@@ -91,12 +92,10 @@ struct MainWindowUi {
     QTimer* timer3 = nullptr; // display, on, 50 ms
 };
 
-// Lets other modules supply their own widgets for two places of the layout.
+// Lets other modules supply their own widget for the video area.
 struct MainWindowParts {
     // The video picture inside PanelB (receives PanelB as parent).
     std::function<QWidget*(QWidget* panelB)> videoView;
-    // One crop field (edLeft .. edHeight), a spin field holding a real value.
-    std::function<QDoubleSpinBox*(QWidget* parent)> cropField;
 };
 
 } // namespace lw

@@ -3,6 +3,8 @@
 #include "AboutWindow.h"
 #include "AppCommands.h"
 #include "Closing.h"
+#include "CropController.h"
+#include "CropWiring.h"
 #include "ErrorDialog.h"
 #include "EventsLogWindow.h"
 #include "MainWindow.h"
@@ -44,6 +46,7 @@ void Program::createMainWindow(const ProgramOptions& options)
         [this] { commands_->switchconverterClick(); },
     };
     formCreate(app_, mainWindow_->ui(), third);
+    crop_ = makeCropController(app_, mainWindow_->ui());
 }
 
 void Program::createOtherWindows(Shell& shell, Dialogs& dialogs)

@@ -14,6 +14,7 @@ namespace lw {
 
 class AboutWindow;
 class AppCommands;
+class CropController;
 class Dialogs;
 class ErrorDialog;
 class EventsLogWindow;
@@ -56,6 +57,8 @@ public:
     AboutWindow& aboutWindow() { return *aboutWindow_; }
     ErrorDialog& errorDialog() { return *errorDialog_; }
     EventsLogWindow& eventsLogWindow() { return *eventsLogWindow_; }
+    // The crop editor; opening a video shows its overlay and resets it.
+    CropController& crop() { return *crop_; }
 
 private:
     void createMainWindow(const ProgramOptions& options);
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<ErrorDialog> errorDialog_;
     std::unique_ptr<EventsLogWindow> eventsLogWindow_;
     std::unique_ptr<AppCommands> commands_;
+    std::unique_ptr<CropController> crop_;
 };
 
 } // namespace lw

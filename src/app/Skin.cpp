@@ -142,21 +142,21 @@ QGroupBox::title { subcontrol-origin: margin; left: 8px; top: 9px; }
 QCheckBox::indicator { width: 13px; height: 13px; border: 1px solid #aeb8c6; border-radius: 3px; background: #ffffff; }
 QCheckBox::indicator:checked { background: #14b8a6; border-color: #0f9e90; }
 
-QLineEdit, QSpinBox, QDoubleSpinBox, QComboBox { background: #ffffff; border: 1px solid #cbd3df; border-radius: 4px;
+QLineEdit, QSpinBox, lw--CropField, QComboBox { background: #ffffff; border: 1px solid #cbd3df; border-radius: 4px;
   padding: 0 3px; selection-background-color: #14b8a6; selection-color: #ffffff; }
-QSpinBox, QDoubleSpinBox { padding-right: 15px; }
-QSpinBox::up-button, QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; width: 15px;
+QSpinBox, lw--CropField { padding-right: 15px; }
+QSpinBox::up-button, lw--CropField::up-button { subcontrol-origin: border; subcontrol-position: top right; width: 15px;
   border-left: 1px solid #dfe4ec; border-top-right-radius: 4px; background: #f5f7fa; }
-QSpinBox::down-button, QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; width: 15px;
+QSpinBox::down-button, lw--CropField::down-button { subcontrol-origin: border; subcontrol-position: bottom right; width: 15px;
   border-left: 1px solid #dfe4ec; border-bottom-right-radius: 4px; background: #f5f7fa; }
-QSpinBox::up-button:hover, QDoubleSpinBox::up-button:hover, QSpinBox::down-button:hover, QDoubleSpinBox::down-button:hover { background: #e2f3f1; }
-QSpinBox::up-arrow, QDoubleSpinBox::up-arrow { image: url(:/skin/arrow-up.png); width: 8px; height: 5px; }
-QSpinBox::down-arrow, QDoubleSpinBox::down-arrow { image: url(:/skin/arrow-down.png); width: 8px; height: 5px; }
+QSpinBox::up-button:hover, lw--CropField::up-button:hover, QSpinBox::down-button:hover, lw--CropField::down-button:hover { background: #e2f3f1; }
+QSpinBox::up-arrow, lw--CropField::up-arrow { image: url(:/skin/arrow-up.png); width: 8px; height: 5px; }
+QSpinBox::down-arrow, lw--CropField::down-arrow { image: url(:/skin/arrow-down.png); width: 8px; height: 5px; }
 QComboBox::drop-down { subcontrol-origin: border; subcontrol-position: top right; width: 16px;
   border-left: 1px solid #dfe4ec; background: #f5f7fa; border-top-right-radius: 4px; border-bottom-right-radius: 4px; }
 QComboBox::down-arrow { image: url(:/skin/arrow-down.png); width: 8px; height: 5px; }
 QComboBox QAbstractItemView { background: #ffffff; border: 1px solid #cbd3df; selection-background-color: #e3f6f3; selection-color: #0a7d71; }
-QLineEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus, QComboBox:focus { border-color: #14b8a6; }
+QLineEdit:focus, QSpinBox:focus, lw--CropField:focus, QComboBox:focus { border-color: #14b8a6; }
 QPlainTextEdit { background: #ffffff; border: 1px solid #cbd3df; border-radius: 4px;
   font-family: "DejaVu Sans Mono", monospace; font-size: 11px; }
 

@@ -61,7 +61,7 @@ private:
 class CallRecordingPlayer final : public MediaPlayer {
 public:
     bool open(const QString&, QString*) override { return false; }
-    QString filenameOrUrl() const override { return {}; }
+    QString filenameOrUrl() const override { return file; }
     int durationMs() const override { return 0; }
     int videoWidth() const override { return 0; }
     int videoHeight() const override { return 0; }
@@ -74,6 +74,7 @@ public:
     QImage frameGetCurrent() override { return {}; }
 
     QStringList calls;
+    QString file; // as if open: what filenameOrUrl reports
 };
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

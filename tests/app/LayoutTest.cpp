@@ -1,10 +1,10 @@
 #include "AppFixture.h"
+#include "CropField.h"
 #include "QtPrinters.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,12 +173,9 @@ TEST_F(AppFixture, ControlsHoldTheirRangesAndDefaults)
         EXPECT_EQ(time->maxLength(), 8);
         EXPECT_EQ(time->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
-    for (QDoubleSpinBox* crop : {ui.edLeft, ui.edTop, ui.edWidth, ui.edHeight}) {
-        EXPECT_EQ(crop->decimals(), 0);
-        EXPECT_EQ(crop->singleStep(), 1.0);
+    for (CropField* crop : {ui.edLeft, ui.edTop, ui.edWidth, ui.edHeight}) {
         EXPECT_EQ(crop->value(), 0.0);
-        EXPECT_LT(crop->minimum(), -1e6);
-        EXPECT_GT(crop->maximum(), 1e6);
+        EXPECT_EQ(crop->text(), "0");
     }
 
     EXPECT_FALSE(ui.timer1->isActive());
