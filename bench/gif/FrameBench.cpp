@@ -1,4 +1,6 @@
 #include "BenchFrames.h"
+#include "GifAnimateAddImage.h"
+#include "GifDocument.h"
 #include "NearestColorSearch.h"
 #include "QuantizedPalette.h"
 #include "RasterAccess.h"
@@ -6,6 +8,8 @@
 #include "SlowColorLookup.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sstream>
 
 namespace lw {
 namespace {
@@ -65,6 +69,38 @@ void BM_Reduce(benchmark::State& state)
     setSize(state);
 }
 
+// The import of an already reduced frame and the writing of the file: the
+// LZW encoder and the stream writer.
+void BM_ImportWrite(benchmark::State& state)
+{
+    const Bitmap frame = bench::cameraLikeFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const Bitmap reduced = reduceBitmapColors(frame, ColorReduction::rmQuantizeWindows, DitherMode::dmFloydSteinberg, 8);
+    for (auto _ : state) {
+        GifDocument document;
+        gifAnimateAddImage(document, reduced, kLime, 100, true);
+        std::ostringstream out;
+        document.saveToStream(out);
+        benchmark::DoNotOptimize(out.str());
+    }
+    setSize(state);
+}
+
+// One avatar frame from true colour to bytes, as the recording does it.
+void BM_WholeFrame(benchmark::State& state)
+{
+    const Bitmap frame = bench::cameraLikeFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        GifDocument document;
+        document.setColorReduction(ColorReduction::rmQuantizeWindows);
+        document.setDitherMode(DitherMode::dmFloydSteinberg);
+        gifAnimateAddImage(document, frame, kLime, 100, true);
+        std::ostringstream out;
+        document.saveToStream(out);
+        benchmark::DoNotOptimize(out.str());
+    }
+    setSize(state);
+}
+
 void frameSizes(benchmark::internal::Benchmark* b)
 {
     b->Args({100, 100})->Args({128, 128})->Args({480, 320})->Unit(benchmark::kMicrosecond);
@@ -74,6 +110,8 @@ BENCHMARK(BM_Octree)->Apply(frameSizes);
 BENCHMARK_TEMPLATE(BM_LookupDither, SlowColorLookup)->Apply(frameSizes);
 BENCHMARK_TEMPLATE(BM_LookupDither, LinearColorLookup)->Apply(frameSizes);
 BENCHMARK(BM_Reduce)->Apply(frameSizes);
+BENCHMARK(BM_ImportWrite)->Apply(frameSizes);
+BENCHMARK(BM_WholeFrame)->Apply(frameSizes);
 
 } // namespace
 } // namespace lw
