@@ -79,10 +79,13 @@ BENCHMARK(BM_Playback1080p30)->Iterations(1)->Unit(benchmark::kMillisecond)->Use
 void BM_DecodeForward1080p(benchmark::State& state)
 {
     for (auto _ : state) {
+        const double cpu = processCpuSeconds();
         VideoDecoder decoder(fullHdClip());
         int frames = 0;
         while (decoder.next()) ++frames;
         state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+        // Independent of other load on the machine: processor time per frame.
+        state.counters["cpu_ms_per_frame"] = (processCpuSeconds() - cpu) * 1000 / frames;
     }
 }
 BENCHMARK(BM_DecodeForward1080p)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -93,6 +96,7 @@ void BM_ExactSeekDecoder(benchmark::State& state)
     VideoDecoder decoder(fullHdClip());
     const std::vector<int> times = seekTimes(size_t(state.max_iterations));
     std::vector<double> latencies;
+    const double cpu = processCpuSeconds();
     for (auto _ : state) {
         const int t = times[latencies.size()];
         const auto start = std::chrono::steady_clock::now();
@@ -103,6 +107,7 @@ void BM_ExactSeekDecoder(benchmark::State& state)
         latencies.push_back(took.count() * 1000);
     }
     reportLatencies(state, latencies);
+    state.counters["cpu_ms_per_seek"] = (processCpuSeconds() - cpu) * 1000 / double(latencies.size());
 }
 BENCHMARK(BM_ExactSeekDecoder)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -121,6 +126,7 @@ void BM_ExactSeekPlayer(benchmark::State& state)
     player.frameGetCurrent();
     const std::vector<int> times = seekTimes(size_t(state.max_iterations));
     std::vector<double> latencies;
+    const double cpu = processCpuSeconds();
     for (auto _ : state) {
         const int t = times[latencies.size()];
         const auto start = std::chrono::steady_clock::now();
@@ -131,6 +137,7 @@ void BM_ExactSeekPlayer(benchmark::State& state)
         latencies.push_back(took.count() * 1000);
     }
     reportLatencies(state, latencies);
+    state.counters["cpu_ms_per_seek"] = (processCpuSeconds() - cpu) * 1000 / double(latencies.size());
 }
 BENCHMARK(BM_ExactSeekPlayer)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,8 @@ public:
     virtual ~MediaPlayer() = default;
 
     // Loads a file and reads its duration and size; false (with a reason in
-    // *error) when the file cannot be played. Playback does not start.
+    // *error) when the file cannot be played, and then the player is left as
+    // it was (a video that was open stays open). Playback does not start.
     virtual bool open(const QString& path, QString* error) = 0;
     // The file being played; empty when no video is open.
     virtual QString filenameOrUrl() const = 0;
