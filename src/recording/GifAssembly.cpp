@@ -4,6 +4,7 @@
 
 #include "AssemblyPlan.h"
 #include "FrameComposer.h"
+#include "GifAnimateAddImage.h"
 
 namespace lw {
 namespace {
@@ -21,6 +22,14 @@ void addOne(GifDocument& document, const Bitmap& picture, const AssemblyJob& job
 }
 
 } // namespace
+
+FrameAdder encoderFrameAdder()
+{
+    return [](GifDocument& document, const Bitmap& picture, std::optional<ColorValue> transparent,
+              int delayMs, bool loop) {
+        gifAnimateAddImage(document, picture, transparent, static_cast<std::uint16_t>(delayMs), loop);
+    };
+}
 
 AssemblyOutcome assembleFrames(GifDocument& document, const std::vector<Bitmap>& regions,
                                const AssemblyJob& job, const AssemblyEvents& events,

@@ -31,6 +31,9 @@ using FrameAdder = std::function<void(GifDocument& document, const Bitmap& pictu
                                       std::optional<ColorValue> transparent, int delayMs,
                                       bool loop)>;
 
+// The encoder's own frame adding (gifAnimateAddImage).
+FrameAdder encoderFrameAdder();
+
 struct AssemblyEvents {
     // The gauge value (0 to 100) after each added frame.
     std::function<void(int gauge)> progress;

@@ -15,6 +15,7 @@
 #include "FfmpegMediaPlayer.h"
 #include "FileDialogState.h"
 #include "GifDocument.h"
+#include "GifRead.h"
 #include "RecordingController.h"
 #include "RecordingFakes.h"
 #include "TempDir.h"
@@ -75,6 +76,28 @@ struct NumberingAdder {
     }
 };
 
+// 100 x 100 frames with the 2:1 crop drawn 100 x 50 at top 25, transparent
+// lime above and below, a tenth of a second each, looping for ever; the
+// middle of each frame shows the number of the frame handed to the encoder.
+void checkDecodedAvatar(const test::DecodedGif& gif, const std::vector<int>& numbers)
+{
+    EXPECT_EQ(gif.screenWidth, 100);
+    EXPECT_EQ(gif.screenHeight, 100);
+    EXPECT_EQ(gif.loopCount, std::optional<int>(0));
+    ASSERT_EQ(gif.frames.size(), numbers.size());
+    for (std::size_t i = 0; i < gif.frames.size(); ++i) {
+        const test::DecodedFrame& f = gif.frames[i];
+        EXPECT_EQ(f.width, 100);
+        EXPECT_EQ(f.delay, 10);
+        ASSERT_TRUE(f.transparent) << i;
+        EXPECT_EQ(f.indexAt(50, 10), f.transparentIndex);
+        EXPECT_EQ(f.indexAt(50, 90), f.transparentIndex);
+        EXPECT_NE(f.indexAt(50, 50), f.transparentIndex);
+        const test::Rgb c = f.colorAt(50, 50);
+        EXPECT_EQ(frameNumberOf({c.r, c.g, c.b}), numbers[i]) << i;
+    }
+}
+
 TEST(RecordingEndToEndTest, ClipOfTwoSecondsBecomesAnAlternatingAvatar)
 {
     testvideo::TempDir videos;
@@ -97,12 +120,11 @@ TEST(RecordingEndToEndTest, ClipOfTwoSecondsBecomesAnAlternatingAvatar)
     FileDialogState saveDialog;
     PlayerWindow window(player);
     NumberingAdder numbering;
-    test::PlainFrameAdder plain;
     std::unique_ptr<GifDocument> avatarGif;
     QString workDir;
     QTimer timer1;
     RecordingController controller{{window, player, log, errors, dialogs, shell, saveDialog,
-                                    [&] { return home.path(); }, numbering.adder(plain.adder()),
+                                    [&] { return home.path(); }, numbering.adder(encoderFrameAdder()),
                                     avatarGif, workDir, timer1}};
 
     timer1.setInterval(100); // the window's design value, kept at 10 fps
@@ -144,11 +166,13 @@ TEST(RecordingEndToEndTest, ClipOfTwoSecondsBecomesAnAlternatingAvatar)
     QFile gif(workDir + "/out.gif"), page(workDir + "/out.html");
     ASSERT_TRUE(gif.open(QIODevice::ReadOnly) && page.open(QIODevice::ReadOnly));
     EXPECT_EQ(page.readAll().count("\r\n"), 6);
+    const QByteArray gifBytes = gif.readAll();
+    checkDecodedAvatar(test::decodeGif(std::string_view(gifBytes.constData(), gifBytes.size())), n);
     dialogs.fileAnswers.push_back(home.path() + "/avatar");
     controller.saveButtonClick();
     QFile saved(home.path() + "/avatar.gif");
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), gif.readAll());
+    EXPECT_EQ(saved.readAll(), gifBytes);
 }
 
 } // namespace
