@@ -34,13 +34,14 @@ CropContext cropContext(AppContext& app)
         if (app.player)
             app.player->play();
     };
-    c.playState = [&state] { return state.playState; };
+    c.playState = [&state] { return state.transport.playState; };
     c.videoGeometry = [&state] {
-        return VideoGeometry{state.videoWidth, state.videoHeight, state.viewWidth,
-                             state.viewHeight, state.viewOffsetX, state.viewOffsetY};
+        return VideoGeometry{state.source.videoWidth, state.source.videoHeight, state.source.view.viewWidth,
+                             state.source.view.viewHeight, state.source.view.viewOffsetX,
+                             state.source.view.viewOffsetY};
     };
     // Grabs go into a bitmap of the video's size, made at every open.
-    c.grabBitmapSize = [&state] { return QSize(state.videoWidth, state.videoHeight); };
+    c.grabBitmapSize = [&state] { return state.source.grabBitmap.size(); };
     return c;
 }
 

@@ -7,6 +7,10 @@
 #include "CropWiring.h"
 #include "ErrorDialog.h"
 #include "EventsLogWindow.h"
+#include "FfmpegMediaPlayer.h"
+#include "RecordingWiring.h"
+#include "VideoView.h"
+#include "VideoWiring.h"
 #include "MainWindow.h"
 #include "ProgressWindow.h"
 #include "Startup.h"
@@ -38,7 +42,15 @@ Program::~Program() = default;
 
 void Program::createMainWindow(const ProgramOptions& options)
 {
-    mainWindow_ = std::make_unique<MainWindow>(options.parts);
+    MainWindowParts parts = options.parts;
+    VideoView* view = nullptr;
+    if (!app_.player && !parts.videoView)
+        parts.videoView = [&view](QWidget* panelB) { return view = new VideoView(panelB); };
+    mainWindow_ = std::make_unique<MainWindow>(parts);
+    if (!app_.player) {
+        ownPlayer_ = std::make_unique<FfmpegMediaPlayer>(view);
+        app_.player = ownPlayer_.get();
+    }
     mainWindow_->setCloseQuery([this] { return formCloseQuery(app_); });
     mainWindow_->setFirstShow([this] { formShow(app_); });
     const ThirdMenuActions third{
@@ -58,6 +70,18 @@ void Program::createOtherWindows(Shell& shell, Dialogs& dialogs)
     reporter_.setDialog(errorDialog_.get());
     commands_ = std::make_unique<AppCommands>(app_, *mainWindow_, *aboutWindow_);
     commands_->connectControls();
+    createCommands();
+}
+
+void Program::createCommands()
+{
+    MainWindowUi& ui = mainWindow_->ui();
+    const RecordingLink link{[&ui] { return ui.timer1->isActive(); },
+                             [this] { recording_->stopConvertButtonClick(); }};
+    video_ = std::make_unique<VideoCommands>(app_, ui, *crop_, link);
+    video_->connectControls(ui, mainWindow_.get());
+    recordingWindow_ = std::make_unique<WindowForRecording>(app_, ui, video_->transport(), *crop_, *progressWindow_);
+    recording_ = makeRecording(app_, ui, *recordingWindow_);
 }
 
 void Program::start()

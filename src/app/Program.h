@@ -15,6 +15,10 @@ namespace lw {
 class AboutWindow;
 class AppCommands;
 class CropController;
+class FfmpegMediaPlayer;
+class RecordingController;
+class VideoCommands;
+class WindowForRecording;
 class Dialogs;
 class ErrorDialog;
 class EventsLogWindow;
@@ -36,6 +40,7 @@ struct ProgramOptions {
 // Construction runs everything up to showing the main window.
 class Program {
 public:
+    // Without a player the program plays on FFmpeg into a VideoView in PanelB.
     Program(ProgramOptions options, Shell& shell, Dialogs& dialogs, MediaPlayer* player = nullptr);
     ~Program();
     Program(const Program&) = delete;
@@ -59,11 +64,15 @@ public:
     EventsLogWindow& eventsLogWindow() { return *eventsLogWindow_; }
     // The crop editor; opening a video shows its overlay and resets it.
     CropController& crop() { return *crop_; }
+    VideoCommands& video() { return *video_; }
+    RecordingController& recording() { return *recording_; }
+    MediaPlayer& player() { return *app_.player; }
 
 private:
     void createMainWindow(const ProgramOptions& options);
     void createOtherWindows(Shell& shell, Dialogs& dialogs);
     void closeWhenIdle();
+    void createCommands();
 
     ProgramState state_;
     ErrorReporter reporter_;
@@ -74,7 +83,11 @@ private:
     std::unique_ptr<ErrorDialog> errorDialog_;
     std::unique_ptr<EventsLogWindow> eventsLogWindow_;
     std::unique_ptr<AppCommands> commands_;
+    std::unique_ptr<FfmpegMediaPlayer> ownPlayer_; // when none was given
     std::unique_ptr<CropController> crop_;
+    std::unique_ptr<VideoCommands> video_;
+    std::unique_ptr<WindowForRecording> recordingWindow_;
+    std::unique_ptr<RecordingController> recording_;
 };
 
 } // namespace lw

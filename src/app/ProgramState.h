@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CropState.h"
+#include "VideoCommandState.h"
 #include "EventLog.h"
 #include "FileDialogState.h"
 #include "GifDocument.h"
@@ -40,16 +41,10 @@ struct ProgramState {
     EventLog eventLog;
     QString workDir;             // receives out.gif and out.html
 
-    // The opened video and where its picture lies in the 480 x 320 video area;
-    // set when a video is opened, read by the crop editor and the recording.
-    std::int32_t videoWidth = 0;
-    std::int32_t videoHeight = 0;
-    std::int32_t viewWidth = 0;
-    std::int32_t viewHeight = 0;
-    std::int32_t viewOffsetX = 0;
-    std::int32_t viewOffsetY = 0;
-    // What the transport commands last did: 0 nothing yet, 1 playing, 2 paused or stopped.
-    std::uint8_t playState = 0;
+    // Opening, the transport and the clip commands.
+    VideoSourceState source;
+    TransportState transport;
+    ClipState clip;
     CropState crop;
 
     FileDialogState dlgOpen;     // "Open file"; its chosen file is remembered on close

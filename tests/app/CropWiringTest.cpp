@@ -15,12 +15,10 @@ struct CropWiring : AppFixture {
     void openVgaVideo()
     {
         ProgramState& s = state();
-        s.videoWidth = 640;
-        s.videoHeight = 480;
-        s.viewWidth = 427;
-        s.viewHeight = 320;
-        s.viewOffsetX = 26;
-        s.viewOffsetY = 0;
+        s.source.videoWidth = 640;
+        s.source.videoHeight = 480;
+        s.source.view = {427, 320, 26, 0};
+        s.source.grabBitmap = QImage(640, 480, QImage::Format_RGB32);
         player.file = "clip.mkv";
         program->crop().setCropAreaVisible(true);
         program->crop().filloutEdits(true);
@@ -63,7 +61,7 @@ TEST_F(CropWiring, DragPausesThePlayerAndResumesItWhenPlaying)
 {
     startProgram();
     openVgaVideo();
-    state().playState = 1;
+    state().transport.playState = 1;
     player.calls.clear();
     QWidget* surface = overlayPart("CropImage");
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(100, 100));
