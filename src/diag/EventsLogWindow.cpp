@@ -49,10 +49,16 @@ EventsLogWindow::EventsLogWindow(EventLog& log, QWidget* parent)
 
 void EventsLogWindow::menuClickEventsLog()
 {
+    exec();
+}
+
+void EventsLogWindow::showEvent(QShowEvent* event)
+{
+    // The view is filled afresh at every visit, so it shows the log as it is now.
     mmoLog_->clear();
     for (const QString& line : log_.lines())
         mmoLog_->appendPlainText(line);
-    exec();
+    QDialog::showEvent(event);
 }
 
 void EventsLogWindow::spSkinButton4Click()

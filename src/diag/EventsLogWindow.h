@@ -20,6 +20,8 @@ public:
     void menuClickEventsLog();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+
     void resizeEvent(QResizeEvent* event) override;
 
 private:
