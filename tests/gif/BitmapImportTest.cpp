@@ -132,6 +132,20 @@ TEST(BitmapImport, QuantizeWindowsGivesA256EntryMapWithLimeAt250)
     EXPECT_EQ(document.frame(0).pixel(4, 4), 10);
 }
 
+TEST(BitmapImport, QuantizeWithThreeBitsStillGivesA256EntryMap)
+{
+    GifDocument document;
+    document.setColorReduction(ColorReduction::rmQuantize);
+    document.setReductionBits(3);
+    document.add(distinctColours(20, 10));
+    const GifFrame& frame = document.frame(0);
+    ASSERT_EQ(frame.colorMap().count(), 256);
+    for (std::size_t i = 8; i < 256; ++i)
+        EXPECT_EQ(frame.colorMap().colors()[i], (GifColor{0, 0, 0})) << i;
+    for (std::size_t i = 0; i < frame.dataSize(); ++i)
+        ASSERT_LT(frame.data()[i], 8);
+}
+
 TEST(BitmapImport, TransparencyMaskGetsAnAppendedBlackEntry)
 {
     // 8-bit, four entries; entry 3 unused, entry 1 used most. The map is
