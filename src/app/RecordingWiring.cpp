@@ -3,7 +3,7 @@
 #include "AppContext.h"
 #include "CropController.h"
 #include "CropField.h"
-#include "GifAnimateAddImage.h"
+#include "GifAssembly.h"
 #include "MainWindowUi.h"
 #include "ProgramState.h"
 #include "ProgressWindow.h"
@@ -93,14 +93,6 @@ void WindowForRecording::setGauge(int value)
 void WindowForRecording::closeProgress() { progress_.hide(); }
 
 namespace {
-
-FrameAdder encoderFrameAdder()
-{
-    return [](GifDocument& document, const Bitmap& picture, std::optional<ColorValue> transparent, int delayMs,
-              bool loop) {
-        gifAnimateAddImage(document, picture, transparent, static_cast<std::uint16_t>(delayMs), loop);
-    };
-}
 
 void connectRecording(MainWindowUi& ui, RecordingController* r)
 {
