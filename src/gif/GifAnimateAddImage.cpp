@@ -25,6 +25,43 @@ std::optional<int> findTransparentIndex(const GifFrame& frame, ColorValue color)
     return std::nullopt;
 }
 
+namespace {
+
+std::optional<int> firstEntryOf(const GifFrame& frame, ColorValue color)
+{
+    const GifColor wanted = color2RGB(color);
+    const auto colors = frame.activeColorMap().colors();
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        if (colors[i] == wanted)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+// Dithering carries a picture's quantization error on into the plain areas
+// of the transparent colour beside and below it, where the colour then comes
+// out as near entries, opaque: margins would turn into green noise. Every
+// pixel that held the colour gets its entry instead.
+void keepColourAreasWhole(GifFrame& frame, const Bitmap& source, ColorValue color)
+{
+    std::uint8_t* pixels = frame.data();
+    if (pixels == nullptr || frame.width() != source.width() || frame.height() != source.height())
+        return;
+    std::optional<int> entry = findTransparentIndex(frame, color);
+    if (!entry)
+        entry = firstEntryOf(frame, color);
+    if (!entry)
+        return;
+    const GifColor wanted = color2RGB(color);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            const PaletteEntry c = source.pixelColor(x, y);
+            if (c.red == wanted.red && c.green == wanted.green && c.blue == wanted.blue)
+                pixels[static_cast<std::size_t>(y) * frame.width() + x] = static_cast<std::uint8_t>(*entry);
+        }
+}
+
+} // namespace
+
 int gifAnimateAddImage(GifDocument& document, const Bitmap& source, std::optional<ColorValue> transparent,
                        std::uint16_t delayMs, bool loop)
 {
@@ -38,6 +75,7 @@ int gifAnimateAddImage(GifDocument& document, const Bitmap& source, std::optiona
     auto gce = std::make_unique<GraphicControlExtension>(frame);
     gce->setDelay(static_cast<std::uint16_t>(delayMs / 10));
     if (transparent) {
+        keepColourAreasWhole(frame, source, *transparent);
         if (const std::optional<int> found = findTransparentIndex(frame, *transparent)) {
             gce->setTransparent(true);
             gce->setTransparentColorIndex(*found);

@@ -84,6 +84,36 @@ TEST(GifAnimateAddImage, ExtensionsDelayAndTransparency)
     }
 }
 
+// Dithering carries the picture's quantization error down into the band
+// below it, where lime then comes out as near-lime entries; the band must
+// stay see-through all the same.
+TEST(GifAnimateAddImage, EveryLimePixelBelowADitheredPictureIsTransparent)
+{
+    GifDocument document;
+    // Foliage: many greens near lime, so the palette gets near-lime entries.
+    Bitmap picture(64, 64, PixelFormat::pf24bit);
+    picture.fill(kLimeEntry);
+    for (int y = 16; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
+            picture.setPixelColor(x, y, {static_cast<std::uint8_t>(h % 61), static_cast<std::uint8_t>(190 + h / 61 % 66),
+                                         static_cast<std::uint8_t>(h / 4027 % 61)});
+        }
+    gifAnimateAddImage(avatarDocument(document), picture, kLime, 100, true);
+    const GifFrame& frame = document.frame(0);
+    ASSERT_TRUE(frame.transparent());
+    const int t = frame.graphicControlExtension()->transparentColorIndex();
+    int opaqueLime = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool lime = picture.pixelColor(x, y) == kLimeEntry;
+            const bool seeThrough = frame.data()[static_cast<std::size_t>(y) * 64 + x] == t;
+            opaqueLime += lime && !seeThrough;
+            EXPECT_FALSE(!lime && seeThrough) << x << "," << y;
+        }
+    EXPECT_EQ(opaqueLime, 0);
+}
+
 TEST(GifAnimateAddImage, NoLoopAndNoTransparentColour)
 {
     GifDocument document;
