@@ -15,3 +15,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 (cd build-asan && ctest --output-on-failure -j 2)
+
+# A short run of each fuzzer; longer ones by hand with scripts/fuzz.sh SECONDS.
+scripts/fuzz.sh "${LW_FUZZ_SECONDS:-60}"

@@ -10,6 +10,7 @@
 #include "EventLog.h"
 #include "FrameCapture.h"
 #include "MediaPlayer.h"
+#include "MemoryBudget.h"
 #include "QImagePicture.h"
 #include "RecordingCheck.h"
 #include "RecordingWindow.h"
@@ -26,6 +27,18 @@ namespace {
 const QString kShortClip =
     QStringLiteral("Trimmed part of the video is less than 1 second.\r\nPlease set larger interval.");
 const QString kNoVideo = QStringLiteral("Open video file at first!");
+
+// A recording that cannot be kept in memory would fail at its end, with
+// everything captured lost; it is refused before it starts instead.
+std::optional<std::string> memoryShortage(const RecordingWindow& w, int width, int height)
+{
+    const std::optional<std::uint64_t> available = availableMemoryBytes();
+    if (!available)
+        return std::nullopt;
+    const AvatarMemory need =
+        avatarMemoryNeed(std::int64_t(w.clipEndMs()) - w.clipStartMs(), w.frameRate(), width, height, w.alternate());
+    return memoryRefusal(need, width, height, *available);
+}
 const QString kNoAvatarPreview =
     QStringLiteral("There is no avatar yet. Please convert before to preview!");
 const QString kNoAvatarSave = QStringLiteral("There is no avatar yet. Please convert before to save!");
@@ -98,7 +111,10 @@ bool RecordingController::acceptSizes()
     if (!height)
         reportError(QStringLiteral("Could not get height from resolution"),
                     QStringLiteral("CLM_GetGetHeightFromRes"));
-    if (const auto refusal = recordingRefusal(width.value_or(0), height.value_or(0), crop)) {
+    std::optional<std::string> refusal = recordingRefusal(width.value_or(0), height.value_or(0), crop);
+    if (!refusal)
+        refusal = memoryShortage(s_.window, *width, *height);
+    if (refusal) {
         const QString message = QString::fromStdString(*refusal);
         s_.log.logEvent(QStringLiteral(" ---> Start refused: ") + message);
         s_.dialogs.warning(message);

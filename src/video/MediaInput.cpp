@@ -2,7 +2,10 @@
 
 #include "VideoError.h"
 
+#include <chrono>
+#include <filesystem>
 #include <mutex>
+#include <new>
 
 namespace lw {
 
@@ -12,15 +15,55 @@ void quietFfmpegLogs()
     std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
 }
 
+namespace {
+
+// A damaged file can keep the stream prober busy for minutes while the
+// window waits; past this the open gives up and says so.
+constexpr int kOpenSeconds = 20;
+
+struct OpenDeadline {
+    std::chrono::steady_clock::time_point at;
+    bool passed() const { return std::chrono::steady_clock::now() > at; }
+};
+
+int openDeadlinePassed(void* deadline) { return static_cast<const OpenDeadline*>(deadline)->passed(); }
+
+void throwOpenFailure(const char* what, int rc, const OpenDeadline& deadline)
+{
+    if (deadline.passed())
+        throw VideoError("Opening this file took longer than " + std::to_string(kOpenSeconds) +
+                         " seconds; it is probably damaged.");
+    throw VideoError(std::string("This file cannot be ") + what + " as a video: " + ffmpegErrorText(rc) + ".");
+}
+
+} // namespace
+
 InputContextPtr openInput(const std::string& path)
 {
     quietFfmpegLogs();
-    AVFormatContext* raw = nullptr;
-    int rc = avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
-    if (rc < 0) throw VideoError("This file cannot be opened as a video: " + ffmpegErrorText(rc) + ".");
+    // The file reader opens a folder without complaint and only fails on
+    // reading it, with a reason nobody would connect to the choice made.
+    std::error_code ignored;
+    const auto type = std::filesystem::status(path, ignored).type();
+    if (type == std::filesystem::file_type::directory)
+        throw VideoError("This is a folder, not a video file.");
+    // Opening a named pipe waits for a writer that may never come, and a
+    // device can be read forever: either would freeze whoever opens it.
+    using std::filesystem::file_type;
+    if (type != file_type::regular && type != file_type::not_found && type != file_type::none)
+        throw VideoError("This is not a regular file, so it cannot be read as a video.");
+    // Declared before the input: closing the input may still ask it.
+    const OpenDeadline deadline{std::chrono::steady_clock::now() + std::chrono::seconds(kOpenSeconds)};
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw) throw std::bad_alloc();
+    raw->interrupt_callback = {openDeadlinePassed, const_cast<OpenDeadline*>(&deadline)};
+    int rc = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); // frees raw on failure
+    if (rc < 0) throwOpenFailure("opened", rc, deadline);
     InputContextPtr input(raw);
     rc = avformat_find_stream_info(input.get(), nullptr);
-    if (rc < 0) throw VideoError("This file cannot be read as a video: " + ffmpegErrorText(rc) + ".");
+    if (rc < 0) throwOpenFailure("read", rc, deadline);
+    // Reading packets later has no deadline; the callback must not outlive it.
+    input->interrupt_callback = {nullptr, nullptr};
     return input;
 }
 

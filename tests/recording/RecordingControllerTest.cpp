@@ -190,6 +190,21 @@ TEST_F(ControllerTest, CropWithoutAreaIsRefused)
     EXPECT_TRUE(dialogs.boxes[0].text.contains("crop"));
 }
 
+TEST_F(ControllerTest, AvatarThatCannotFitInMemoryIsRefusedBeforeRecording)
+{
+    window.size = "65535*65535";
+    window.clipEnd = 3600000;
+    window.fps = 30;
+    controller.startConvertButtonClick();
+    EXPECT_FALSE(controller.captureTimer().isActive());
+    EXPECT_EQ(window.entered, 0);
+    EXPECT_TRUE(player.calls.empty());
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].text.contains("MB of memory for 107971 frames of 65535*65535 pixels"))
+        << dialogs.boxes[0].text.toStdString();
+    EXPECT_TRUE(log.lines().last().startsWith(" ---> Start refused: This avatar would need"));
+}
+
 TEST_F(ControllerTest, TickKeepsTheCropScaledToTheFittedSize)
 {
     record(1);

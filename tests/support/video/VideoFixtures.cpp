@@ -70,7 +70,7 @@ public:
             const uint8_t* src[1] = {rgb.data()};
             const int srcStride[1] = {spec_.width * 3};
             sws_scale(sws.get(), src, srcStride, 0, spec_.height, picture->data, picture->linesize);
-            picture->pts = n;
+            picture->pts = spec_.variableRate ? n / 2 * 80 + n % 2 * 25 : n;
             encode(videoCodec_.get(), video_, picture.get());
             if (audioCodec_) writeAudioUntil(int64_t(n + 1) * kAudioRate / spec_.fps);
         }
@@ -89,8 +89,8 @@ private:
         c.width = spec_.width;
         c.height = spec_.height;
         c.pix_fmt = setup.format;
-        c.time_base = AVRational{1, spec_.fps};
-        c.framerate = AVRational{spec_.fps, 1};
+        c.time_base = spec_.variableRate ? AVRational{1, 1000} : AVRational{1, spec_.fps};
+        if (!spec_.variableRate) c.framerate = AVRational{spec_.fps, 1};
         c.thread_count = 1;
         if (setup.keyframeInterval > 0) {
             c.gop_size = setup.keyframeInterval;
@@ -309,6 +309,29 @@ void writeCorruptCopy(const std::string& src, const std::string& dst)
         bytes[i] = char(noise >> 24);
     }
     writeAll(dst, bytes.data(), bytes.size());
+}
+
+void writeDamagedMiddleCopy(const std::string& src, const std::string& dst)
+{
+    std::vector<char> bytes = readAll(src);
+    uint32_t noise = 777;
+    const size_t from = bytes.size() * 2 / 5, to = bytes.size() * 3 / 5;
+    for (size_t i = from; i < to; ++i) {
+        noise = noise * 1103515245u + 12345u;
+        bytes[i] = char(noise >> 24);
+    }
+    writeAll(dst, bytes.data(), bytes.size());
+}
+
+void writeBmpPicture(const std::string& path)
+{
+    // File header, 40-byte info header, two bottom-up rows of 2 pixels padded to 8 bytes.
+    const unsigned char bmp[] = {
+        'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
+        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0,
+        0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 0};
+    writeAll(path, reinterpret_cast<const char*>(bmp), sizeof bmp);
 }
 
 void writeTextFile(const std::string& path, const std::string& text) { writeAll(path, text.data(), text.size()); }

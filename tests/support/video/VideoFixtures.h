@@ -51,6 +51,8 @@ struct VideoSpec {
     bool withAudio = true;     // a 440 Hz tone; lossless file only
     int keyframeInterval = 25; // frames; H.264 only (ffv1 frames are all keyframes)
     Pattern pattern = Pattern::Flat;
+    // Lossless file only: frames alternately 25 and 55 ms apart instead of 1000 / fps.
+    bool variableRate = false;
 };
 
 void writeLosslessVideo(const std::string& path, const VideoSpec& spec);
@@ -67,6 +69,11 @@ void writeAudioOnly(const std::string& path, int durationMs);
 void writeTruncatedCopy(const std::string& src, const std::string& dst, long keepBytes);
 // src with its first kilobyte scrambled.
 void writeCorruptCopy(const std::string& src, const std::string& dst);
+// src with a stretch in its middle third scrambled: the header and index
+// stay, some packets arrive broken.
+void writeDamagedMiddleCopy(const std::string& src, const std::string& dst);
+// A 2x2 24-bit BMP picture (for an image given a video's name).
+void writeBmpPicture(const std::string& path);
 void writeTextFile(const std::string& path, const std::string& text);
 void writeEmptyFile(const std::string& path);
 

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a while.
+#   scripts/fuzz.sh [SECONDS]    (default 60 per target)
+# Corpora grow under build-fuzz/corpus/<target>; a crash leaves its input
+# there as crash-* and fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+targets=(lw_fuzz_encoder lw_fuzz_parsers lw_fuzz_video)
+
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLW_FUZZ=ON -DLW_BUILD_TESTS=OFF -DLW_BUILD_BENCH=OFF -DLW_WITH_GUI=OFF >/dev/null
+cmake --build build-fuzz -j "${LW_JOBS:-2}" --target "${targets[@]}" lw_fuzz_video_seeds
+
+corpus=build-fuzz/corpus
+mkdir -p "$corpus/lw_fuzz_encoder" "$corpus/lw_fuzz_parsers" "$corpus/lw_fuzz_video"
+[ -n "$(ls -A "$corpus/lw_fuzz_video")" ] || build-fuzz/fuzz/lw_fuzz_video_seeds "$corpus/lw_fuzz_video"
+for seed in "100*100" "320x240" " -7" "00:01:02.5" "90" "1.250" "x" "*"; do
+  printf '%s' "$seed" > "$corpus/lw_fuzz_parsers/seed-$(printf '%s' "$seed" | md5sum | cut -c1-8)"
+done
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for t in "${targets[@]}"; do
+  echo "== $t for ${seconds}s"
+  # Known crashers stay in fuzz/regressions/<target> and run first.
+  regressions=fuzz/regressions/$t
+  [ -d "$regressions" ] || regressions=
+  build-fuzz/fuzz/$t -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    -artifact_prefix="$corpus/$t/" -print_final_stats=1 "$corpus/$t" $regressions 2>&1 |
+    grep -E '^(#[0-9]+ +DONE|stat::|==[0-9]+==ERROR|SUMMARY|Done|INFO: (Loaded|seed corpus))' || true
+  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "$t found a fault; input in $corpus/$t/" >&2; exit 1; }
+done
