@@ -24,7 +24,12 @@ int main(int argc, char** argv)
     spec.durationMs = 300;
     spec.keyframeInterval = 2;
     try {
+        spec.durationMs = 100; // its sound is raw samples: keep the file small
+        writeLosslessVideo(dir + "/ffv1-sound.mkv", spec);
+        spec.durationMs = 300;
+        spec.withAudio = false;
         writeLosslessVideo(dir + "/ffv1.mkv", spec);
+        spec.withAudio = true;
         writeH264Video(dir + "/h264.mp4", spec);
         writeMjpegVideo(dir + "/mjpeg.avi", spec);
         writePortraitVideo(dir + "/portrait.mp4", spec);

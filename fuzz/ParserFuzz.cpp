@@ -1,13 +1,10 @@
-// The texts users type: the GIF size ("100*100") and, where the command line
-// is built, clip times. Each parser must survive any text, and what it
-// accepts must come back unchanged when written out and read again.
+// The texts users type: the GIF size ("100*100") and the clip times. Each
+// parser must survive any text, and what it accepts must come back
+// unchanged when written out and read again.
 
+#include "ClipTime.h"
 #include "FuzzBytes.h"
 #include "SizeText.h"
-
-#ifdef LW_FUZZ_CLIP_TIME
-#include "ClipTime.h"
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,16 +32,20 @@ void checkSizeText(std::string_view text)
         expect(lw::parseSignedInt(std::to_string(*n)) == n, "signed integer");
 }
 
-#ifdef LW_FUZZ_CLIP_TIME
-void checkClipTime(std::string_view text)
+// The window's time fields: what is accepted reads back as the same text.
+void checkTimeOfDay(std::string_view text)
 {
-    const auto ms = lw::parseClipTime(text);
-    if (!ms)
+    const QString field = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const auto t = lw::parseTimeOfDay(field);
+    if (!t)
         return;
-    expect(*ms >= 0, "clip time is never negative");
-    expect(lw::parseClipTime(lw::clipTimeText(*ms)) == ms, "clip time text");
+    expect(t->hours <= 23 && t->minutes <= 59 && t->seconds <= 59, "time of day in range");
+    const QString again = QString::asprintf("%d:%02d:%02d", t->hours, t->minutes, t->seconds);
+    expect(field == again || field == QLatin1Char('0') + again, "time of day text");
+    const std::int32_t ms = lw::getTimeInMilliseconds(*t);
+    expect(lw::intToTimeStr(ms) == QString::asprintf("%02d:%02d:%02d", t->hours, t->minutes, t->seconds),
+           "clip time text");
 }
-#endif
 
 } // namespace
 
@@ -52,8 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const lw::fuzz::FuzzBytes in(data, size);
     checkSizeText(in.rest());
-#ifdef LW_FUZZ_CLIP_TIME
-    checkClipTime(in.rest());
-#endif
+    checkTimeOfDay(in.rest());
     return 0;
 }

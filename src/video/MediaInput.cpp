@@ -26,7 +26,14 @@ struct OpenDeadline {
     bool passed() const { return std::chrono::steady_clock::now() > at; }
 };
 
-int openDeadlinePassed(void* deadline) { return static_cast<const OpenDeadline*>(deadline)->passed(); }
+// The I/O layer keeps its own copy of the callback for as long as the file
+// is open, so the callback is handed the context, and the context's user
+// field holds the deadline only while opening.
+int openDeadlinePassed(void* input)
+{
+    const auto* deadline = static_cast<const OpenDeadline*>(static_cast<AVFormatContext*>(input)->opaque);
+    return deadline && deadline->passed();
+}
 
 void throwOpenFailure(const char* what, int rc, const OpenDeadline& deadline)
 {
@@ -53,17 +60,18 @@ InputContextPtr openInput(const std::string& path)
     if (type != file_type::regular && type != file_type::not_found && type != file_type::none)
         throw VideoError("This is not a regular file, so it cannot be read as a video.");
     // Declared before the input: closing the input may still ask it.
-    const OpenDeadline deadline{std::chrono::steady_clock::now() + std::chrono::seconds(kOpenSeconds)};
+    OpenDeadline deadline{std::chrono::steady_clock::now() + std::chrono::seconds(kOpenSeconds)};
     AVFormatContext* raw = avformat_alloc_context();
     if (!raw) throw std::bad_alloc();
-    raw->interrupt_callback = {openDeadlinePassed, const_cast<OpenDeadline*>(&deadline)};
+    raw->opaque = &deadline;
+    raw->interrupt_callback = {openDeadlinePassed, raw};
     int rc = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); // frees raw on failure
     if (rc < 0) throwOpenFailure("opened", rc, deadline);
     InputContextPtr input(raw);
     rc = avformat_find_stream_info(input.get(), nullptr);
     if (rc < 0) throwOpenFailure("read", rc, deadline);
-    // Reading packets later has no deadline; the callback must not outlive it.
-    input->interrupt_callback = {nullptr, nullptr};
+    // Reading packets later has no deadline.
+    input->opaque = nullptr;
     return input;
 }
 
