@@ -196,7 +196,7 @@ TEST_F(ControllerTest, AvatarThatCannotFitInMemoryIsRefusedBeforeRecording)
     window.clipEnd = 3600000;
     window.fps = 30;
     controller.startConvertButtonClick();
-    EXPECT_FALSE(controller.captureTimer().isActive());
+    EXPECT_FALSE(timer1.isActive());
     EXPECT_EQ(window.entered, 0);
     EXPECT_TRUE(player.calls.empty());
     ASSERT_EQ(dialogs.boxes.size(), 1u);

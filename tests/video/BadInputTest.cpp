@@ -64,8 +64,8 @@ const BadInputCase kCases[] = {
     {"no frames", [](const TempDir& d) { return lossless(d, "z.mkv", small(16, 16, 0)); }, std::nullopt,
      "no picture"},
     {"1x1", [](const TempDir& d) { return lossless(d, "one.mkv", small(1, 1, 200)); }, Opens{1, 1, 5}},
-    {"7680x4320", [](const TempDir& d) { return lossless(d, "8k.mkv", small(7680, 4320, 80)); },
-     Opens{7680, 4320, 2}},
+    {"7680x4320", [](const TempDir& d) { return lossless(d, "8k.mkv", small(7680, 4320, 40)); },
+     Opens{7680, 4320, 1}},
     {"3x5", [](const TempDir& d) { return lossless(d, "odd.avi", small(3, 5, 200)); }, Opens{3, 5, 5}},
     {"variable frame rate",
      [](const TempDir& d) {
