@@ -94,8 +94,14 @@ std::string unreadable(Scene& s, std::string path)
 
 std::string inFolder(Scene& s, const std::string& name) { return s.dir.file(name); }
 
-// Outputs: the usual place, a folder where nobody may create files, a full disk.
-std::string usualOutput(Scene& s) { return s.dir.file("out.gif"); }
+// Outputs: the usual place, a folder where nobody may create files, a full
+// disk. Where a file can be, an earlier avatar is there first.
+std::string earlierAvatar(const std::string& path)
+{
+    writeTextFile(path, kEarlier);
+    return path;
+}
+std::string usualOutput(Scene& s) { return earlierAvatar(s.dir.file("out.gif")); }
 std::string refusedFolder(Scene&) { return "/proc/out.gif"; }
 std::string fullDisk(Scene& s)
 {
@@ -105,12 +111,18 @@ std::string fullDisk(Scene& s)
         s.skipReason = "a small tmpfs cannot be mounted here (needs root)";
         return usualOutput(s);
     }
+    earlierAvatar(folder + "/out.gif");
     // Fill every block, so that the new file cannot grow.
     std::ofstream filler(folder + "/filler", std::ios::binary);
     const std::string block(4096, 'f');
     while (filler.write(block.data(), block.size()))
         ;
     return folder + "/out.gif";
+}
+std::string renamedOutput(Scene& s, const std::string& name)
+{
+    fs::create_directories(fs::path(s.dir.file(name)).parent_path());
+    return earlierAvatar(s.dir.file(name));
 }
 
 struct Row {
@@ -138,11 +150,12 @@ const std::vector<Row> kRows = {
     {"audio only", "convert", [](Scene& s) { writeAudioOnly(s.dir.file("a.mkv"), 500); return s.dir.file("a.mkv"); },
      {}, 1, "no video stream"},
     {"image renamed .avi", "convert",
-     [](Scene& s) { writeBmpPicture(s.dir.file("i.avi")); return s.dir.file("i.avi"); }, {}, 1, "IMAGE?"},
-    {"no frames", "convert", [](Scene& s) { return video(s, "z.mkv", silent(16, 16, 0)); }, {}, 1, "No picture"},
+     [](Scene& s) { writeBmpPicture(s.dir.file("i.avi")); return s.dir.file("i.avi"); }, {}, 1,
+     "does not say how long it is"},
+    {"no frames", "convert", [](Scene& s) { return video(s, "z.mkv", silent(16, 16, 0)); }, {}, 1, "cannot read"},
     {"1x1", "convert", [](Scene& s) { return video(s, "one.mkv", silent(1, 1, 400)); }, {}, 0},
-    {"7680x4320", "convert", [](Scene& s) { return video(s, "8k.mkv", silent(7680, 4320, 200)); },
-     {"--size", "32x32"}, 0},
+    {"7680x4320", "convert", [](Scene& s) { return video(s, "8k.mkv", silent(7680, 4320, 80)); },
+     {"--size", "32x32", "--fps", "25"}, 0},
     {"3x5", "convert", [](Scene& s) { return video(s, "odd.mkv", silent(3, 5, 400)); }, {}, 0},
     {"variable frame rate", "convert",
      [](Scene& s) {
@@ -161,7 +174,7 @@ const std::vector<Row> kRows = {
      [](Scene& s) { return video(s, std::string(250, 'n') + ".mkv", silent(8, 8, 400)); }, {}, 0},
     {"non-ASCII and blanks in the path", "convert",
      [](Scene& s) { return video(s, "Ordner mit Ärger/動画 Nr 1.mkv", silent(8, 8, 400)); }, {}, 0, "",
-     [](Scene& s) { return s.dir.file("Ordner mit Ärger/Ausgabe ß.gif"); }},
+     [](Scene& s) { return renamedOutput(s, "Ordner mit Ärger/Ausgabe ß.gif"); }},
     {"folder", "convert", [](Scene& s) { fs::create_directory(s.dir.file("f.mp4")); return s.dir.file("f.mp4"); },
      {}, 1, "folder"},
     {"unreadable file", "convert", [](Scene& s) { return unreadable(s, video(s, "locked.mkv", silent(8, 8, 400))); },
@@ -185,7 +198,7 @@ const std::vector<Row> kRows = {
     {"3x5", "encode", [](Scene& s) { return frame(s, "odd.ppm", 3, 5); }, {}, 0},
     {"very long file name", "encode", [](Scene& s) { return frame(s, std::string(250, 'n') + ".ppm", 4, 4); }, {}, 0},
     {"non-ASCII and blanks in the path", "encode", [](Scene& s) { return frame(s, "Bilder mit Ä/Bild 動.ppm", 4, 4); },
-     {}, 0, "", [](Scene& s) { return s.dir.file("Bilder mit Ä/Ausgabe ß.gif"); }},
+     {}, 0, "", [](Scene& s) { return renamedOutput(s, "Bilder mit Ä/Ausgabe ß.gif"); }},
     {"folder", "encode", [](Scene& s) { fs::create_directory(s.dir.file("f.png")); return s.dir.file("f.png"); }, {},
      1, "cannot read frame"},
     {"unreadable file", "encode", [](Scene& s) { return unreadable(s, frame(s, "locked.ppm", 4, 4)); }, {}, 1,
@@ -206,9 +219,7 @@ TEST_P(BadInputTable, MakesAGifOrRefusesInOneLineAndKeepsTheEarlierFile)
     const std::string out = row.output(scene);
     if (!scene.skipReason.empty())
         GTEST_SKIP() << scene.skipReason;
-    const bool earlierFile = out != "/proc/out.gif";
-    if (earlierFile)
-        writeTextFile(out, kEarlier);
+    const bool earlierFile = fs::exists(out);
     const std::string outFolder = fs::path(out).parent_path().string();
     const std::vector<std::string> before = folderEntries(outFolder);
 

@@ -202,7 +202,7 @@ TEST_F(ControllerTest, AvatarThatCannotFitInMemoryIsRefusedBeforeRecording)
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_TRUE(dialogs.boxes[0].text.contains("MB of memory for 107971 frames of 65535*65535 pixels"))
         << dialogs.boxes[0].text.toStdString();
-    EXPECT_TRUE(log.lines().last().startsWith(" ---> Start refused: This avatar would need"));
+    EXPECT_TRUE(log.lines().last().endsWith(" ---> Start refused: " + dialogs.boxes[0].text));
 }
 
 TEST_F(ControllerTest, TickKeepsTheCropScaledToTheFittedSize)

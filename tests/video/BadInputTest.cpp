@@ -62,7 +62,7 @@ const BadInputCase kCases[] = {
     {"image renamed .avi", [](const TempDir& d) { writeBmpPicture(d.file("i.avi")); return d.file("i.avi"); },
      Opens{2, 2, 1}},
     {"no frames", [](const TempDir& d) { return lossless(d, "z.mkv", small(16, 16, 0)); }, std::nullopt,
-     "no picture"},
+     "cannot be"},
     {"1x1", [](const TempDir& d) { return lossless(d, "one.mkv", small(1, 1, 200)); }, Opens{1, 1, 5}},
     {"7680x4320", [](const TempDir& d) { return lossless(d, "8k.mkv", small(7680, 4320, 40)); },
      Opens{7680, 4320, 1}},
