@@ -17,26 +17,26 @@ int main(int argc, char** argv)
     const std::string dir = argv[1];
     std::filesystem::create_directories(dir);
     using namespace lw::testvideo;
-    VideoSpec spec;
-    spec.width = 16;
-    spec.height = 12;
-    spec.fps = 10;
-    spec.durationMs = 300;
-    spec.keyframeInterval = 2;
+    VideoRecipe recipe;
+    recipe.width = 16;
+    recipe.height = 12;
+    recipe.fps = 10;
+    recipe.durationMs = 300;
+    recipe.keyframeInterval = 2;
     try {
-        spec.durationMs = 100; // its sound is raw samples: keep the file small
-        writeLosslessVideo(dir + "/ffv1-sound.mkv", spec);
-        spec.durationMs = 300;
-        spec.withAudio = false;
-        writeLosslessVideo(dir + "/ffv1.mkv", spec);
-        spec.withAudio = true;
-        writeH264Video(dir + "/h264.mp4", spec);
-        writeMjpegVideo(dir + "/mjpeg.avi", spec);
-        writePortraitVideo(dir + "/portrait.mp4", spec);
-        spec.withAudio = false;
-        spec.width = 3;
-        spec.height = 5;
-        writeLosslessVideo(dir + "/odd.avi", spec);
+        recipe.durationMs = 100; // its sound is raw samples: keep the file small
+        writeLosslessVideo(dir + "/ffv1-sound.mkv", recipe);
+        recipe.durationMs = 300;
+        recipe.withAudio = false;
+        writeLosslessVideo(dir + "/ffv1.mkv", recipe);
+        recipe.withAudio = true;
+        writeH264Video(dir + "/h264.mp4", recipe);
+        writeMjpegVideo(dir + "/mjpeg.avi", recipe);
+        writePortraitVideo(dir + "/portrait.mp4", recipe);
+        recipe.withAudio = false;
+        recipe.width = 3;
+        recipe.height = 5;
+        writeLosslessVideo(dir + "/odd.avi", recipe);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

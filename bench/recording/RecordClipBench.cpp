@@ -35,15 +35,15 @@ const std::string& clip20s()
         std::filesystem::create_directories(folder);
         const std::filesystem::path file = folder / "moving-1080p30-20s-key30.mp4";
         if (!std::filesystem::exists(file)) {
-            lw::testvideo::VideoSpec spec;
-            spec.width = 1920;
-            spec.height = 1080;
-            spec.fps = 30;
-            spec.durationMs = 20000;
-            spec.keyframeInterval = 30;
-            spec.pattern = lw::testvideo::Pattern::Moving;
+            lw::testvideo::VideoRecipe recipe;
+            recipe.width = 1920;
+            recipe.height = 1080;
+            recipe.fps = 30;
+            recipe.durationMs = 20000;
+            recipe.keyframeInterval = 30;
+            recipe.pattern = lw::testvideo::Pattern::Moving;
             const std::filesystem::path partial = file.string() + ".part.mp4";
-            lw::testvideo::writeH264Video(partial.string(), spec);
+            lw::testvideo::writeH264Video(partial.string(), recipe);
             std::filesystem::rename(partial, file);
         }
         return file.string();

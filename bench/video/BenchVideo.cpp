@@ -16,15 +16,15 @@ const std::string& fullHdClip()
         std::filesystem::create_directories(folder);
         const std::filesystem::path file = folder / "moving-1080p30-10s-key30.mp4";
         if (!std::filesystem::exists(file)) {
-            testvideo::VideoSpec spec;
-            spec.width = 1920;
-            spec.height = 1080;
-            spec.fps = 30;
-            spec.durationMs = 10000;
-            spec.keyframeInterval = 30;
-            spec.pattern = testvideo::Pattern::Moving;
+            testvideo::VideoRecipe recipe;
+            recipe.width = 1920;
+            recipe.height = 1080;
+            recipe.fps = 30;
+            recipe.durationMs = 10000;
+            recipe.keyframeInterval = 30;
+            recipe.pattern = testvideo::Pattern::Moving;
             const std::filesystem::path partial = file.string() + ".part.mp4";
-            testvideo::writeH264Video(partial.string(), spec);
+            testvideo::writeH264Video(partial.string(), recipe);
             std::filesystem::rename(partial, file);
         }
         return file.string();

@@ -27,15 +27,15 @@ protected:
     static void SetUpTestSuite()
     {
         dir = new testvideo::TempDir;
-        testvideo::VideoSpec spec;
-        spec.width = 640;
-        spec.height = 480;
-        spec.durationMs = 3000;
-        spec.withAudio = false;
-        spec.pattern = testvideo::Pattern::Moving;
-        testvideo::writeLosslessVideo(dir->file("clip.mkv"), spec);
-        spec.durationMs = 2000;
-        testvideo::writeH264Video(dir->file("short.mp4"), spec);
+        testvideo::VideoRecipe recipe;
+        recipe.width = 640;
+        recipe.height = 480;
+        recipe.durationMs = 3000;
+        recipe.withAudio = false;
+        recipe.pattern = testvideo::Pattern::Moving;
+        testvideo::writeLosslessVideo(dir->file("clip.mkv"), recipe);
+        recipe.durationMs = 2000;
+        testvideo::writeH264Video(dir->file("short.mp4"), recipe);
         testvideo::writeTruncatedCopy(dir->file("short.mp4"), dir->file("truncated.mp4"), 3000);
         testvideo::writeCorruptCopy(dir->file("short.mp4"), dir->file("corrupt.mp4"));
         testvideo::writeTextFile(dir->file("notes.mp4"), "not a video\n");

@@ -55,21 +55,21 @@ struct Scene {
     std::string skipReason; // set by a row that cannot be set up here
 };
 
-VideoSpec silent(int width, int height, int durationMs)
+VideoRecipe silent(int width, int height, int durationMs)
 {
-    VideoSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.durationMs = durationMs;
-    spec.withAudio = false;
-    return spec;
+    VideoRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.durationMs = durationMs;
+    recipe.withAudio = false;
+    return recipe;
 }
 
-std::string video(Scene& s, const std::string& name, const VideoSpec& spec)
+std::string video(Scene& s, const std::string& name, const VideoRecipe& recipe)
 {
     const std::string path = s.dir.file(name);
     fs::create_directories(fs::path(path).parent_path());
-    writeLosslessVideo(path, spec);
+    writeLosslessVideo(path, recipe);
     return path;
 }
 
@@ -159,9 +159,9 @@ const std::vector<Row> kRows = {
     {"3x5", "convert", [](Scene& s) { return video(s, "odd.mkv", silent(3, 5, 400)); }, {}, 0},
     {"variable frame rate", "convert",
      [](Scene& s) {
-         VideoSpec spec = silent(16, 16, 800);
-         spec.variableRate = true;
-         return video(s, "vfr.mkv", spec);
+         VideoRecipe recipe = silent(16, 16, 800);
+         recipe.variableRate = true;
+         return video(s, "vfr.mkv", recipe);
      },
      {}, 0},
     {"broken packets in the middle", "convert",

@@ -14,7 +14,7 @@ const std::string& CliVideos::numbered()
 {
     static const std::string path = [] {
         const std::string p = dir().file("numbered.mkv");
-        testvideo::writeLosslessVideo(p, testvideo::VideoSpec{});
+        testvideo::writeLosslessVideo(p, testvideo::VideoRecipe{});
         return p;
     }();
     return path;
@@ -24,12 +24,12 @@ const std::string& CliVideos::moving()
 {
     static const std::string path = [] {
         const std::string p = dir().file("moving.mp4");
-        testvideo::VideoSpec spec;
-        spec.width = 160;
-        spec.height = 120;
-        spec.withAudio = false;
-        spec.pattern = testvideo::Pattern::Moving;
-        testvideo::writeH264Video(p, spec);
+        testvideo::VideoRecipe recipe;
+        recipe.width = 160;
+        recipe.height = 120;
+        recipe.withAudio = false;
+        recipe.pattern = testvideo::Pattern::Moving;
+        testvideo::writeH264Video(p, recipe);
         return p;
     }();
     return path;
@@ -39,7 +39,7 @@ const std::string& CliVideos::portrait()
 {
     static const std::string path = [] {
         const std::string p = dir().file("portrait.mp4");
-        testvideo::writePortraitVideo(p, testvideo::VideoSpec{});
+        testvideo::writePortraitVideo(p, testvideo::VideoRecipe{});
         return p;
     }();
     return path;

@@ -27,13 +27,13 @@ protected:
     static void SetUpTestSuite()
     {
         dir = new testvideo::TempDir;
-        testvideo::VideoSpec spec;
-        spec.width = 640;
-        spec.height = 480;
-        spec.durationMs = 3000;
-        spec.withAudio = false;
-        spec.pattern = testvideo::Pattern::Moving;
-        testvideo::writeLosslessVideo(dir->file("clip.mkv"), spec);
+        testvideo::VideoRecipe recipe;
+        recipe.width = 640;
+        recipe.height = 480;
+        recipe.durationMs = 3000;
+        recipe.withAudio = false;
+        recipe.pattern = testvideo::Pattern::Moving;
+        testvideo::writeLosslessVideo(dir->file("clip.mkv"), recipe);
     }
     static void TearDownTestSuite()
     {

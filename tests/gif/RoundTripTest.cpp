@@ -37,7 +37,7 @@ void fillVaried(GifFrame& frame, int colors, std::mt19937& random)
     }
 }
 
-struct FrameSpec {
+struct FrameRecipe {
     int width;
     int height;
     int bits; // 0: use the document's global table
@@ -45,7 +45,7 @@ struct FrameSpec {
     bool transparent;
 };
 
-void expectRoundTrip(const std::vector<FrameSpec>& specs, int globalColors, int loops, unsigned seed)
+void expectRoundTrip(const std::vector<FrameRecipe>& recipes, int globalColors, int loops, unsigned seed)
 {
     std::mt19937 random(seed);
     GifDocument doc;
@@ -53,14 +53,14 @@ void expectRoundTrip(const std::vector<FrameSpec>& specs, int globalColors, int 
     for (int i = 0; i < globalColors; ++i)
         doc.globalColorMap().add(randomColor());
 
-    for (std::size_t f = 0; f < specs.size(); ++f) {
-        const FrameSpec& spec = specs[f];
+    for (std::size_t f = 0; f < recipes.size(); ++f) {
+        const FrameRecipe& recipe = recipes[f];
         auto frame = std::make_unique<GifFrame>(&doc);
-        frame->setBounds(static_cast<int>(f % 3), static_cast<int>(f % 2), spec.width, spec.height);
-        frame->setInterlaced(spec.interlaced);
+        frame->setBounds(static_cast<int>(f % 3), static_cast<int>(f % 2), recipe.width, recipe.height);
+        frame->setInterlaced(recipe.interlaced);
         int colors = globalColors;
-        if (spec.bits > 0) {
-            colors = 1 << spec.bits;
+        if (recipe.bits > 0) {
+            colors = 1 << recipe.bits;
             colors -= static_cast<int>(random() % (colors / 2)); // not always a full table
             for (int i = 0; i < colors; ++i)
                 frame->colorMap().add(randomColor());
@@ -73,7 +73,7 @@ void expectRoundTrip(const std::vector<FrameSpec>& specs, int globalColors, int 
         }
         auto gce = std::make_unique<GraphicControlExtension>(*frame);
         gce->setDelay(static_cast<std::uint16_t>(random() % 1000));
-        if (spec.transparent) {
+        if (recipe.transparent) {
             gce->setTransparentColorIndex(static_cast<int>(random() % colors));
             gce->setTransparent(true);
         }
@@ -90,8 +90,8 @@ void expectRoundTrip(const std::vector<FrameSpec>& specs, int globalColors, int 
     EXPECT_EQ(gif.screenHeight, doc.height());
     ASSERT_TRUE(gif.loopCount.has_value());
     EXPECT_EQ(*gif.loopCount, loops);
-    ASSERT_EQ(gif.frames.size(), specs.size());
-    for (std::size_t f = 0; f < specs.size(); ++f) {
+    ASSERT_EQ(gif.frames.size(), recipes.size());
+    for (std::size_t f = 0; f < recipes.size(); ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
         const GifFrame& mine = doc.frame(static_cast<int>(f));
         const test::DecodedFrame& read = gif.frames[f];
@@ -99,8 +99,8 @@ void expectRoundTrip(const std::vector<FrameSpec>& specs, int globalColors, int 
         EXPECT_EQ(read.top, mine.top());
         ASSERT_EQ(read.width, mine.width());
         ASSERT_EQ(read.height, mine.height());
-        EXPECT_EQ(read.interlaced, specs[f].interlaced);
-        EXPECT_EQ(read.hasLocalColorMap, specs[f].bits > 0);
+        EXPECT_EQ(read.interlaced, recipes[f].interlaced);
+        EXPECT_EQ(read.hasLocalColorMap, recipes[f].bits > 0);
         const auto colors = mine.activeColorMap().colors();
         ASSERT_GE(read.colorMap.size(), colors.size());
         for (std::size_t i = 0; i < read.colorMap.size(); ++i) {
@@ -111,8 +111,8 @@ void expectRoundTrip(const std::vector<FrameSpec>& specs, int globalColors, int 
         const GraphicControlExtension& gce = *mine.graphicControlExtension();
         EXPECT_TRUE(read.hasGraphicControl);
         EXPECT_EQ(read.delay, gce.delay());
-        EXPECT_EQ(read.transparent, specs[f].transparent);
-        if (specs[f].transparent) {
+        EXPECT_EQ(read.transparent, recipes[f].transparent);
+        if (recipes[f].transparent) {
             EXPECT_EQ(read.transparentIndex, gce.transparentColorIndex());
         }
     }

@@ -104,13 +104,13 @@ void checkDecodedAvatar(const test::DecodedGif& gif, const std::vector<int>& num
 TEST(RecordingEndToEndTest, ClipOfTwoSecondsBecomesAnAlternatingAvatar)
 {
     testvideo::TempDir videos;
-    testvideo::VideoSpec spec;
-    spec.width = 160;
-    spec.height = 120;
-    spec.fps = 25;
-    spec.durationMs = 4000;
+    testvideo::VideoRecipe recipe;
+    recipe.width = 160;
+    recipe.height = 120;
+    recipe.fps = 25;
+    recipe.durationMs = 4000;
     const std::string path = videos.file("numbered.mkv");
-    testvideo::writeLosslessVideo(path, spec);
+    testvideo::writeLosslessVideo(path, recipe);
 
     FfmpegMediaPlayer player;
     QString error;

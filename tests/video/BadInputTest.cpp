@@ -29,20 +29,20 @@ struct BadInputCase {
     const char* reason = "";                 // part of the refusal
 };
 
-VideoSpec small(int width, int height, int durationMs)
+VideoRecipe small(int width, int height, int durationMs)
 {
-    VideoSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.durationMs = durationMs;
-    spec.withAudio = false;
-    return spec;
+    VideoRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.durationMs = durationMs;
+    recipe.withAudio = false;
+    return recipe;
 }
 
-std::string lossless(const TempDir& dir, const std::string& name, const VideoSpec& spec)
+std::string lossless(const TempDir& dir, const std::string& name, const VideoRecipe& recipe)
 {
     const std::string path = dir.file(name);
-    writeLosslessVideo(path, spec);
+    writeLosslessVideo(path, recipe);
     return path;
 }
 
@@ -69,9 +69,9 @@ const BadInputCase kCases[] = {
     {"3x5", [](const TempDir& d) { return lossless(d, "odd.avi", small(3, 5, 200)); }, Opens{3, 5, 5}},
     {"variable frame rate",
      [](const TempDir& d) {
-         VideoSpec spec = small(16, 16, 400);
-         spec.variableRate = true;
-         return lossless(d, "vfr.mkv", spec);
+         VideoRecipe recipe = small(16, 16, 400);
+         recipe.variableRate = true;
+         return lossless(d, "vfr.mkv", recipe);
      },
      Opens{16, 16, 10}},
     {"broken packets in the middle",

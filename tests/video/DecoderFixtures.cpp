@@ -4,14 +4,14 @@ namespace lw::testvideo {
 
 DecoderFixtures::DecoderFixtures()
 {
-    VideoSpec spec;
-    writeLosslessVideo(lossless, spec);
-    spec.durationMs = 4000;
-    spec.keyframeInterval = 25;
-    writeH264Video(h264, spec);
-    spec.durationMs = 1000;
-    writeMjpegVideo(mjpeg, spec);
-    writePortraitVideo(portrait, spec);
+    VideoRecipe recipe;
+    writeLosslessVideo(lossless, recipe);
+    recipe.durationMs = 4000;
+    recipe.keyframeInterval = 25;
+    writeH264Video(h264, recipe);
+    recipe.durationMs = 1000;
+    writeMjpegVideo(mjpeg, recipe);
+    writePortraitVideo(portrait, recipe);
 }
 
 const DecoderFixtures& DecoderFixtures::get()

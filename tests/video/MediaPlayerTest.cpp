@@ -17,13 +17,13 @@ struct PlayerVideos {
 
     PlayerVideos()
     {
-        VideoSpec spec;
-        spec.durationMs = 4000;
-        writeLosslessVideo(lossless, spec);
-        writeH264Video(h264, spec);
-        spec.durationMs = 1000;
-        writeLosslessVideo(shortClip, spec);
-        writePortraitVideo(portrait, spec);
+        VideoRecipe recipe;
+        recipe.durationMs = 4000;
+        writeLosslessVideo(lossless, recipe);
+        writeH264Video(h264, recipe);
+        recipe.durationMs = 1000;
+        writeLosslessVideo(shortClip, recipe);
+        writePortraitVideo(portrait, recipe);
     }
     static const PlayerVideos& get()
     {

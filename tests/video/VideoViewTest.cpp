@@ -15,9 +15,9 @@ namespace {
 TEST(VideoView, ShowsThePictureFittedOnBlack)
 {
     TempDir dir;
-    VideoSpec spec;
-    spec.durationMs = 1000;
-    writeLosslessVideo(dir.file("v.mkv"), spec);
+    VideoRecipe recipe;
+    recipe.durationMs = 1000;
+    writeLosslessVideo(dir.file("v.mkv"), recipe);
 
     VideoView view;
     view.resize(480, 320);

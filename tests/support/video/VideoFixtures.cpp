@@ -40,8 +40,8 @@ struct EncoderSetup {
 // One output file with a video stream and an optional PCM sound stream.
 class FixtureWriter {
 public:
-    FixtureWriter(const std::string& path, const VideoSpec& spec, const EncoderSetup& setup)
-        : spec_(spec), packet_(makePacket())
+    FixtureWriter(const std::string& path, const VideoRecipe& recipe, const EncoderSetup& setup)
+        : spec_(recipe), packet_(makePacket())
     {
         quietFfmpegLogs();
         AVFormatContext* raw = nullptr;
@@ -165,7 +165,7 @@ private:
         }
     }
 
-    VideoSpec spec_;
+    VideoRecipe spec_;
     OutputContextPtr out_;
     CodecContextPtr videoCodec_;
     CodecContextPtr audioCodec_;
@@ -186,9 +186,9 @@ void fillRect(std::vector<uint8_t>& rgb, int width, int x0, int y0, int w, int h
         }
 }
 
-void paintNumbered(const VideoSpec& spec, int n, std::vector<uint8_t>& rgb, int width, int height)
+void paintNumbered(const VideoRecipe& recipe, int n, std::vector<uint8_t>& rgb, int width, int height)
 {
-    if (spec.pattern == Pattern::Flat) {
+    if (recipe.pattern == Pattern::Flat) {
         fillRect(rgb, width, 0, 0, width, height, frameColour(n));
         return;
     }
@@ -220,27 +220,27 @@ int frameNumberOf(Rgb c)
     return digit(c.r) + kLevels * digit(c.g) + kLevels * kLevels * digit(c.b);
 }
 
-void writeLosslessVideo(const std::string& path, const VideoSpec& spec)
+void writeLosslessVideo(const std::string& path, const VideoRecipe& recipe)
 {
-    FixtureWriter w(path, spec, {"ffv1", AV_PIX_FMT_0RGB32, 0, spec.withAudio, 0});
-    w.write([&](int n, std::vector<uint8_t>& rgb, int width, int height) { paintNumbered(spec, n, rgb, width, height); });
+    FixtureWriter w(path, recipe, {"ffv1", AV_PIX_FMT_0RGB32, 0, recipe.withAudio, 0});
+    w.write([&](int n, std::vector<uint8_t>& rgb, int width, int height) { paintNumbered(recipe, n, rgb, width, height); });
 }
 
-void writeH264Video(const std::string& path, const VideoSpec& spec)
+void writeH264Video(const std::string& path, const VideoRecipe& recipe)
 {
-    FixtureWriter w(path, spec, {"libx264", AV_PIX_FMT_YUV420P, spec.keyframeInterval, false, 0});
-    w.write([&](int n, std::vector<uint8_t>& rgb, int width, int height) { paintNumbered(spec, n, rgb, width, height); });
+    FixtureWriter w(path, recipe, {"libx264", AV_PIX_FMT_YUV420P, recipe.keyframeInterval, false, 0});
+    w.write([&](int n, std::vector<uint8_t>& rgb, int width, int height) { paintNumbered(recipe, n, rgb, width, height); });
 }
 
-void writeMjpegVideo(const std::string& path, const VideoSpec& spec)
+void writeMjpegVideo(const std::string& path, const VideoRecipe& recipe)
 {
-    FixtureWriter w(path, spec, {"mjpeg", AV_PIX_FMT_YUVJ420P, 0, false, 0});
-    w.write([&](int n, std::vector<uint8_t>& rgb, int width, int height) { paintNumbered(spec, n, rgb, width, height); });
+    FixtureWriter w(path, recipe, {"mjpeg", AV_PIX_FMT_YUVJ420P, 0, false, 0});
+    w.write([&](int n, std::vector<uint8_t>& rgb, int width, int height) { paintNumbered(recipe, n, rgb, width, height); });
 }
 
-void writePortraitVideo(const std::string& path, const VideoSpec& spec)
+void writePortraitVideo(const std::string& path, const VideoRecipe& recipe)
 {
-    FixtureWriter w(path, spec, {"libx264", AV_PIX_FMT_YUV420P, spec.keyframeInterval, false, 1});
+    FixtureWriter w(path, recipe, {"libx264", AV_PIX_FMT_YUV420P, recipe.keyframeInterval, false, 1});
     w.write([](int, std::vector<uint8_t>& rgb, int width, int height) {
         fillRect(rgb, width, 0, 0, width / 2, height, Rgb{255, 0, 0});
         fillRect(rgb, width, width / 2, 0, width - width / 2, height, Rgb{0, 0, 255});

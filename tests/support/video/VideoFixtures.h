@@ -9,11 +9,11 @@
 // pick an fps that divides 1000 (25, 20, 50) for exact millisecond times.
 //
 //   using namespace lw::testvideo;
-//   VideoSpec spec;                                  // 64x48, 25 fps, 2 s, with sound
-//   writeLosslessVideo(dir + "/a.mkv", spec);        // ffv1 in Matroska + PCM sound
-//   spec.keyframeInterval = 25;
-//   writeH264Video(dir + "/b.mp4", spec);            // libx264 with B-frames, no sound
-//   writePortraitVideo(dir + "/p.mp4", spec);        // stored 64x48, shown upright as 48x64
+//   VideoRecipe recipe;                                  // 64x48, 25 fps, 2 s, with sound
+//   writeLosslessVideo(dir + "/a.mkv", recipe);        // ffv1 in Matroska + PCM sound
+//   recipe.keyframeInterval = 25;
+//   writeH264Video(dir + "/b.mp4", recipe);            // libx264 with B-frames, no sound
+//   writePortraitVideo(dir + "/p.mp4", recipe);        // stored 64x48, shown upright as 48x64
 //
 // Broken inputs for the refusal paths: writeTruncatedCopy (an MP4 cut short
 // loses its index, which sits at the end), writeCorruptCopy (the header
@@ -43,7 +43,7 @@ enum class Pattern {
             // 32x32 block of frameColour(n) in the top-left corner
 };
 
-struct VideoSpec {
+struct VideoRecipe {
     int width = 64;
     int height = 48;
     int fps = 25;
@@ -55,14 +55,14 @@ struct VideoSpec {
     bool variableRate = false;
 };
 
-void writeLosslessVideo(const std::string& path, const VideoSpec& spec);
-void writeH264Video(const std::string& path, const VideoSpec& spec);
+void writeLosslessVideo(const std::string& path, const VideoRecipe& recipe);
+void writeH264Video(const std::string& path, const VideoRecipe& recipe);
 // Motion JPEG in AVI: full-range (yuvj) pictures, as cameras write them.
-void writeMjpegVideo(const std::string& path, const VideoSpec& spec);
-// Stored as spec.width x spec.height with the left half red and the right
+void writeMjpegVideo(const std::string& path, const VideoRecipe& recipe);
+// Stored as recipe.width x recipe.height with the left half red and the right
 // half blue; its display matrix turns it a quarter clockwise, so upright it
-// is spec.height x spec.width with red on top and blue below.
-void writePortraitVideo(const std::string& path, const VideoSpec& spec);
+// is recipe.height x recipe.width with red on top and blue below.
+void writePortraitVideo(const std::string& path, const VideoRecipe& recipe);
 
 void writeAudioOnly(const std::string& path, int durationMs);
 // Keeps the first keepBytes bytes of src.
