@@ -11,6 +11,7 @@
 #include "CliError.h"
 #include "ConvertRequest.h"
 #include "GifDocument.h"
+#include "MemoryBudget.h"
 #include "MediaInput.h"
 #include "OutputCheck.h"
 #include "OutputOptions.h"
@@ -42,6 +43,19 @@ std::unique_ptr<VideoDecoder> openVideo(const std::string& path, int cores)
     }
 }
 
+// Refused up front: running out of memory half-way would waste the decoding
+// and may bring the kernel's out-of-memory killer instead of a message.
+void refuseWithoutMemory(const ConvertRequest& request, std::size_t samples, int cores)
+{
+    const std::optional<std::uint64_t> available = availableMemoryBytes();
+    if (!available)
+        return;
+    const AvatarMemory need = conversionMemoryNeed(static_cast<std::int64_t>(samples), request.avatarWidth,
+                                                   request.avatarHeight, request.alternate, cores);
+    if (const auto refusal = memoryRefusal(need, request.avatarWidth, request.avatarHeight, *available))
+        badInput(*refusal);
+}
+
 void convert(const ConvertRequest& request)
 {
     checkOutputWritable(request.output);
@@ -52,6 +66,7 @@ void convert(const ConvertRequest& request)
     const std::unique_ptr<VideoDecoder> decoder = openVideo(request.input, cores);
     const VideoInfo& info = decoder->info();
     const ClipPlan plan = planClip(request, info.durationMs, info.width, info.height);
+    refuseWithoutMemory(request, plan.sampleMs.size(), cores);
 
     AssemblyJob job;
     job.crop = plan.crop;

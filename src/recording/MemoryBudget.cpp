@@ -19,6 +19,19 @@ AvatarMemory avatarMemoryNeed(std::int64_t clipMs, int framesPerSecond, int avat
     return need;
 }
 
+AvatarMemory conversionMemoryNeed(std::int64_t samples, int avatarWidth, int avatarHeight, bool alternate,
+                                  int workers)
+{
+    AvatarMemory need;
+    need.frames = std::max<std::int64_t>(samples, 0);
+    const std::uint64_t pixels = std::uint64_t(std::max(avatarWidth, 0)) * std::uint64_t(std::max(avatarHeight, 0));
+    const std::uint64_t gifFrames = std::uint64_t(need.frames) * (alternate ? 2 : 1);
+    const std::uint64_t heldRegions = alternate ? std::uint64_t(need.frames) : 0;
+    const std::uint64_t inFlight = std::uint64_t(std::max(workers, 1)) * 2;
+    need.bytes = gifFrames * pixels + (heldRegions + inFlight) * pixels * 3;
+    return need;
+}
+
 std::optional<std::uint64_t> availableMemoryBytes()
 {
     std::optional<std::uint64_t> available;

@@ -21,6 +21,12 @@ struct AvatarMemory {
 AvatarMemory avatarMemoryNeed(std::int64_t clipMs, int framesPerSecond, int avatarWidth, int avatarHeight,
                               bool alternate);
 
+// What the command line keeps: every GIF frame (one index byte a pixel),
+// the scaled regions (24 bits) until their frame is made (all of them when
+// the animation goes back), and a region and a composed picture per worker.
+AvatarMemory conversionMemoryNeed(std::int64_t samples, int avatarWidth, int avatarHeight, bool alternate,
+                                  int workers);
+
 // Free memory the program may still take: the system's available memory,
 // capped by this process's address-space limit; nullopt when unknown.
 std::optional<std::uint64_t> availableMemoryBytes();

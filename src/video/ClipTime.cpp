@@ -22,7 +22,9 @@ std::optional<TimeOfDay> parseTimeOfDay(const QString& text)
 {
     // The field's mask drops blanks from the text, so a field with a blank
     // in it comes here with a digit missing and fails the pattern.
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):(\\d{2}):(\\d{2})$"));
+    // anchoredPattern, not ^...$: a dollar would let a trailing newline through.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,2}):([0-9]{2}):([0-9]{2})")));
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch())
         return std::nullopt;

@@ -86,6 +86,9 @@ const std::vector<ErrorCase> kErrors = {
     {"CropOutsideRight", Input::Numbered, {"--crop", "40,0,32,32"}, 1,
      "the crop 40,0,32,32 reaches outside the 64x48 picture"},
     {"CropOutsideBottom", Input::Numbered, {"--crop", "0,40,10,10"}, 1, "reaches outside"},
+    // 61 frames of 65535*65535 need about 260 GB: refused before any decoding.
+    {"AvatarBeyondMemory", Input::Numbered, {"--size", "65535x65535", "--fps", "30"}, 1,
+     "MB of memory for 61 frames of 65535*65535 pixels"},
     // Bad usage: the words themselves are wrong.
     {"SizeZero", Input::Numbered, {"--size", "0x100"}, 2, "--size wants a width and a height from 1 to 65535"},
     {"SizeTooLarge", Input::Numbered, {"--size", "100*65536"}, 2, "--size wants"},

@@ -30,6 +30,15 @@ TEST(MemoryBudget, NeedCountsCapturesGifFramesAndTheWorkingPicture)
     }
 }
 
+TEST(MemoryBudget, TheCommandLineKeepsRegionsOnlyForTheWayBack)
+{
+    // 10 GIF frames of 100*100, and two 24-bit pictures for each of 2 workers.
+    EXPECT_EQ(conversionMemoryNeed(10, 100, 100, false, 2).bytes, 10u * 10000 + 4u * 30000);
+    // Going back: twice the GIF frames, and every region is held.
+    EXPECT_EQ(conversionMemoryNeed(10, 100, 100, true, 2).bytes, 20u * 10000 + 14u * 30000);
+    EXPECT_EQ(conversionMemoryNeed(10, 100, 100, false, 0).bytes, 10u * 10000 + 2u * 30000) << "at least one worker";
+}
+
 TEST(MemoryBudget, RefusesOnlyWhatDoesNotFitAndSaysWhy)
 {
     const AvatarMemory need{1801, 3000ull * 1024 * 1024};

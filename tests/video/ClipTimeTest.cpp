@@ -49,9 +49,11 @@ TEST(ParseTimeOfDay, AcceptsTimesOfDayOnly)
         {"1:2:05", -1},  // a blank dropped from the minutes
         {"::", -1},
         {"", -1},
+        {"01:02:03\n", -1},                    // found by the parser fuzzer
+        {"\xd9\xa1:\xd9\xa0\xd9\xa2:\xd9\xa0\xd9\xa3", -1}, // digits of another script
     };
     for (const auto& c : cases) {
-        const auto time = parseTimeOfDay(QString::fromLatin1(c.text));
+        const auto time = parseTimeOfDay(QString::fromUtf8(c.text));
         if (c.ms < 0)
             EXPECT_FALSE(time) << c.text;
         else
