@@ -92,7 +92,6 @@ std::string unreadable(Scene& s, std::string path)
     return path;
 }
 
-
 // Outputs: the usual place, a folder where nobody may create files, a full
 // disk. Where a file can be, an earlier avatar is there first.
 std::string earlierAvatar(const std::string& path)
