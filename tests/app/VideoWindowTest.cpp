@@ -10,6 +10,8 @@
 #include "TempDir.h"
 #include "VideoFixtures.h"
 
+#include <memory>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +28,7 @@ class VideoWindow : public AppFixture {
 protected:
     static void SetUpTestSuite()
     {
-        dir = new testvideo::TempDir;
+        dir = std::make_unique<testvideo::TempDir>();
         testvideo::VideoRecipe recipe;
         recipe.width = 640;
         recipe.height = 480;
@@ -44,8 +46,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        delete dir;
-        dir = nullptr;
+        dir.reset();
     }
 
     static QString video(const char* name) { return QString::fromStdString(dir->file(name)); }
@@ -76,7 +77,7 @@ protected:
         ASSERT_TRUE(window().grab().save(QStringLiteral(LW_SCREENSHOT_DIR "/") + name));
     }
 
-    static inline testvideo::TempDir* dir = nullptr;
+    static inline std::unique_ptr<testvideo::TempDir> dir;
 };
 
 TEST_F(VideoWindow, OpensAGeneratedVideo)

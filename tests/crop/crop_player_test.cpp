@@ -10,6 +10,8 @@
 #include "VideoFixtures.h"
 #include "VideoView.h"
 
+#include <memory>
+
 #include <QDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -26,7 +28,7 @@ protected:
     // One 640 x 480 clip for all tests: writing it is the slow part.
     static void SetUpTestSuite()
     {
-        dir = new testvideo::TempDir;
+        dir = std::make_unique<testvideo::TempDir>();
         testvideo::VideoRecipe recipe;
         recipe.width = 640;
         recipe.height = 480;
@@ -37,8 +39,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        delete dir;
-        dir = nullptr;
+        dir.reset();
     }
 
     CropOnPlayer() : player(&view)
@@ -99,7 +100,7 @@ protected:
     void moveMouse(QPoint p) { QTest::mouseMove(view.windowHandle(), p); }
     void release(QPoint p) { QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {}, p); }
 
-    static inline testvideo::TempDir* dir = nullptr;
+    static inline std::unique_ptr<testvideo::TempDir> dir;
     QWidget fieldsHost;
     CropField* edLeft = new CropField(&fieldsHost);
     CropField* edTop = new CropField(&fieldsHost);
