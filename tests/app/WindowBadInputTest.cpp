@@ -9,6 +9,7 @@
 #include "ErrorDialog.h"
 #include "GifRead.h"
 #include "PlayerWait.h"
+#include "SmallDisk.h"
 #include "TempDir.h"
 #include "VideoFixtures.h"
 
@@ -19,12 +20,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <variant>
 
@@ -74,35 +73,6 @@ QByteArray readBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A 64 KB file system filled to the last block; only root may mount one.
-class FullDisk {
-public:
-    explicit FullDisk(const QString& folder) : folder_(folder.toStdString())
-    {
-        fs::create_directories(folder_);
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~FullDisk()
-    {
-        if (mounted_)
-            ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    bool mounted() const { return mounted_; }
-    void fill() const
-    {
-        std::ofstream filler(folder_ + "/filler", std::ios::binary);
-        const std::string block(4096, 'f');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
-            ;
-    }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-};
-
 // One program in its own home, with the earlier files in place.
 struct Scene {
     TempHome home;
@@ -110,7 +80,7 @@ struct Scene {
     FakeDialogs dialogs;
     QString dataDir = LW_DATA_DIR;
     std::unique_ptr<Program> program;
-    std::optional<FullDisk> disk;
+    std::optional<SmallDisk> disk;
     QStringList reports;   // failure reports, in the order shown
     QString skipReason;    // set by a row that cannot be arranged here
     // The settings after the close.
@@ -283,7 +253,7 @@ const WindowRow kRows[] = {
      [](Scene&) { return QString("/proc/avatar.gif"); }, OutGif::New},
     {"full disk under the work folder",
      [](Scene& s) {
-         s.disk.emplace(s.workDir());
+         s.disk.emplace(s.workDir().toStdString());
          if (!s.disk->mounted()) {
              s.skipReason = "a small tmpfs cannot be mounted here (needs root)";
              return std::string();

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "CliRun.h"
 #include "CliVideos.h"
 #include "GifRead.h"
+#include "SmallDisk.h"
 #include "TempDir.h"
 #include "VideoFixtures.h"
 
@@ -26,28 +26,6 @@ namespace fs = std::filesystem;
 using namespace testvideo;
 
 const std::string kEarlier = "an avatar saved before";
-
-// A 64 KB file system for the full-disk row; root may mount one, others not.
-class SmallDisk {
-public:
-    explicit SmallDisk(const std::string& folder) : folder_(folder)
-    {
-        fs::create_directories(folder);
-        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~SmallDisk()
-    {
-        if (mounted_)
-            ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    bool mounted() const { return mounted_; }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-};
 
 struct Scene {
     TempDir dir;
@@ -110,11 +88,7 @@ std::string fullDisk(Scene& s)
         return usualOutput(s);
     }
     earlierAvatar(folder + "/out.gif");
-    // Fill every block, so that the new file cannot grow.
-    std::ofstream filler(folder + "/filler", std::ios::binary);
-    const std::string block(4096, 'f');
-    while (filler.write(block.data(), block.size()))
-        ;
+    s.disk->fill();
     return folder + "/out.gif";
 }
 std::string renamedOutput(Scene& s, const std::string& name)
