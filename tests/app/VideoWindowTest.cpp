@@ -29,12 +29,7 @@ protected:
     static void SetUpTestSuite()
     {
         dir = std::make_unique<testvideo::TempDir>();
-        testvideo::VideoRecipe recipe;
-        recipe.width = 640;
-        recipe.height = 480;
-        recipe.durationMs = 3000;
-        recipe.withAudio = false;
-        recipe.pattern = testvideo::Pattern::Moving;
+        testvideo::VideoRecipe recipe = testvideo::silentRecipe(640, 480, 3000, testvideo::Pattern::Moving);
         testvideo::writeLosslessVideo(dir->file("clip.mkv"), recipe);
         recipe.durationMs = 2000;
         testvideo::writeH264Video(dir->file("short.mp4"), recipe);

@@ -36,16 +36,6 @@ using namespace testvideo;
 const QByteArray kEarlierGif = "an avatar made before";
 const QByteArray kSavedAvatar = "an avatar the user saved";
 
-VideoRecipe silent(int width, int height, int durationMs)
-{
-    VideoRecipe recipe;
-    recipe.width = width;
-    recipe.height = height;
-    recipe.durationMs = durationMs;
-    recipe.withAudio = false;
-    return recipe;
-}
-
 // Videos every row may use, written once.
 struct SharedVideos {
     TempDir dir;
@@ -53,10 +43,8 @@ struct SharedVideos {
     std::string h264 = dir.file("source.mp4"); // 64x48, 3 s: the broken copies come from it
     SharedVideos()
     {
-        VideoRecipe recipe = silent(160, 120, 2000);
-        recipe.pattern = Pattern::Moving;
-        writeLosslessVideo(clip, recipe);
-        writeH264Video(h264, silent(64, 48, 3000));
+        writeLosslessVideo(clip, silentRecipe(160, 120, 2000, Pattern::Moving));
+        writeH264Video(h264, silentRecipe(64, 48, 3000));
     }
     static const SharedVideos& get()
     {
@@ -211,13 +199,13 @@ const WindowRow kRows[] = {
      Refused{"no video stream"}},
     {"image renamed .avi", [](Scene& s) { writeBmpPicture(s.videoPath("i.avi")); return s.videoPath("i.avi"); },
      Opens{2, 2}},
-    {"no frames", [](Scene& s) { return lossless(s, "z.mkv", silent(16, 16, 0)); }, Refused{"cannot be"}},
-    {"1x1", [](Scene& s) { return lossless(s, "one.mkv", silent(1, 1, 1200)); }, Opens{1, 1}, noSave, OutGif::New},
-    {"7680x4320", [](Scene& s) { return lossless(s, "8k.mkv", silent(7680, 4320, 40)); }, Opens{7680, 4320}},
-    {"3x5", [](Scene& s) { return lossless(s, "odd.avi", silent(3, 5, 1200)); }, Opens{3, 5}, noSave, OutGif::New},
+    {"no frames", [](Scene& s) { return lossless(s, "z.mkv", silentRecipe(16, 16, 0)); }, Refused{"cannot be"}},
+    {"1x1", [](Scene& s) { return lossless(s, "one.mkv", silentRecipe(1, 1, 1200)); }, Opens{1, 1}, noSave, OutGif::New},
+    {"7680x4320", [](Scene& s) { return lossless(s, "8k.mkv", silentRecipe(7680, 4320, 40)); }, Opens{7680, 4320}},
+    {"3x5", [](Scene& s) { return lossless(s, "odd.avi", silentRecipe(3, 5, 1200)); }, Opens{3, 5}, noSave, OutGif::New},
     {"variable frame rate",
      [](Scene& s) {
-         VideoRecipe recipe = silent(16, 16, 1200);
+         VideoRecipe recipe = silentRecipe(16, 16, 1200);
          recipe.variableRate = true;
          return lossless(s, "vfr.mkv", recipe);
      },
@@ -228,12 +216,12 @@ const WindowRow kRows[] = {
          return s.videoPath("b.mp4");
      },
      Opens{64, 48}, noSave, OutGif::New},
-    {"long file name", [](Scene& s) { return lossless(s, std::string(250, 'n') + ".mkv", silent(8, 8, 200)); },
+    {"long file name", [](Scene& s) { return lossless(s, std::string(250, 'n') + ".mkv", silentRecipe(8, 8, 200)); },
      Opens{8, 8}},
     {"name too long for the file system", [](Scene& s) { return s.videoPath(std::string(300, 'n') + ".mkv"); },
      Refused{"too long"}},
     {"non-ASCII and blanks",
-     [](Scene& s) { return lossless(s, "Übung mit Ärger 動画.mkv", silent(8, 8, 200)); }, Opens{8, 8}},
+     [](Scene& s) { return lossless(s, "Übung mit Ärger 動画.mkv", silentRecipe(8, 8, 200)); }, Opens{8, 8}},
     {"folder",
      [](Scene& s) {
          fs::create_directory(s.videoPath("folder.mp4"));
@@ -244,7 +232,7 @@ const WindowRow kRows[] = {
      [](Scene& s) {
          if (::geteuid() == 0)
              s.skipReason = "root reads a file whatever its permissions say";
-         const std::string path = lossless(s, "locked.mkv", silent(8, 8, 200));
+         const std::string path = lossless(s, "locked.mkv", silentRecipe(8, 8, 200));
          fs::permissions(path, fs::perms::none);
          return path;
      },

@@ -33,16 +33,6 @@ struct Scene {
     std::string skipReason; // set by a row that cannot be set up here
 };
 
-VideoRecipe silent(int width, int height, int durationMs)
-{
-    VideoRecipe recipe;
-    recipe.width = width;
-    recipe.height = height;
-    recipe.durationMs = durationMs;
-    recipe.withAudio = false;
-    return recipe;
-}
-
 std::string video(Scene& s, const std::string& name, const VideoRecipe& recipe)
 {
     const std::string path = s.dir.file(name);
@@ -124,14 +114,14 @@ const std::vector<Row> kRows = {
     {"image renamed .avi", "convert",
      [](Scene& s) { writeBmpPicture(s.dir.file("i.avi")); return s.dir.file("i.avi"); }, {}, 1,
      "does not say how long it is"},
-    {"no frames", "convert", [](Scene& s) { return video(s, "z.mkv", silent(16, 16, 0)); }, {}, 1, "cannot read"},
-    {"1x1", "convert", [](Scene& s) { return video(s, "one.mkv", silent(1, 1, 400)); }, {}, 0},
-    {"7680x4320", "convert", [](Scene& s) { return video(s, "8k.mkv", silent(7680, 4320, 80)); },
+    {"no frames", "convert", [](Scene& s) { return video(s, "z.mkv", silentRecipe(16, 16, 0)); }, {}, 1, "cannot read"},
+    {"1x1", "convert", [](Scene& s) { return video(s, "one.mkv", silentRecipe(1, 1, 400)); }, {}, 0},
+    {"7680x4320", "convert", [](Scene& s) { return video(s, "8k.mkv", silentRecipe(7680, 4320, 80)); },
      {"--size", "32x32", "--fps", "25"}, 0},
-    {"3x5", "convert", [](Scene& s) { return video(s, "odd.mkv", silent(3, 5, 400)); }, {}, 0},
+    {"3x5", "convert", [](Scene& s) { return video(s, "odd.mkv", silentRecipe(3, 5, 400)); }, {}, 0},
     {"variable frame rate", "convert",
      [](Scene& s) {
-         VideoRecipe recipe = silent(16, 16, 800);
+         VideoRecipe recipe = silentRecipe(16, 16, 800);
          recipe.variableRate = true;
          return video(s, "vfr.mkv", recipe);
      },
@@ -143,13 +133,13 @@ const std::vector<Row> kRows = {
      },
      {}, 0},
     {"very long file name", "convert",
-     [](Scene& s) { return video(s, std::string(250, 'n') + ".mkv", silent(8, 8, 400)); }, {}, 0},
+     [](Scene& s) { return video(s, std::string(250, 'n') + ".mkv", silentRecipe(8, 8, 400)); }, {}, 0},
     {"non-ASCII and blanks in the path", "convert",
-     [](Scene& s) { return video(s, "Ordner mit Ärger/動画 Nr 1.mkv", silent(8, 8, 400)); }, {}, 0, "",
+     [](Scene& s) { return video(s, "Ordner mit Ärger/動画 Nr 1.mkv", silentRecipe(8, 8, 400)); }, {}, 0, "",
      [](Scene& s) { return renamedOutput(s, "Ordner mit Ärger/Ausgabe ß.gif"); }},
     {"folder", "convert", [](Scene& s) { fs::create_directory(s.dir.file("f.mp4")); return s.dir.file("f.mp4"); },
      {}, 1, "folder"},
-    {"unreadable file", "convert", [](Scene& s) { return unreadable(s, video(s, "locked.mkv", silent(8, 8, 400))); },
+    {"unreadable file", "convert", [](Scene& s) { return unreadable(s, video(s, "locked.mkv", silentRecipe(8, 8, 400))); },
      {}, 1, "ermission"},
     {"output folder without write permission", "convert", [](Scene&) { return CliVideos::numbered(); }, {}, 1,
      "cannot write", refusedFolder},

@@ -24,12 +24,7 @@ const std::string& CliVideos::moving()
 {
     static const std::string path = [] {
         const std::string p = dir().file("moving.mp4");
-        testvideo::VideoRecipe recipe;
-        recipe.width = 160;
-        recipe.height = 120;
-        recipe.withAudio = false;
-        recipe.pattern = testvideo::Pattern::Moving;
-        testvideo::writeH264Video(p, recipe);
+        testvideo::writeH264Video(p, testvideo::silentRecipe(160, 120, 2000, testvideo::Pattern::Moving));
         return p;
     }();
     return path;

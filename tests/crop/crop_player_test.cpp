@@ -29,13 +29,8 @@ protected:
     static void SetUpTestSuite()
     {
         dir = std::make_unique<testvideo::TempDir>();
-        testvideo::VideoRecipe recipe;
-        recipe.width = 640;
-        recipe.height = 480;
-        recipe.durationMs = 3000;
-        recipe.withAudio = false;
-        recipe.pattern = testvideo::Pattern::Moving;
-        testvideo::writeLosslessVideo(dir->file("clip.mkv"), recipe);
+        testvideo::writeLosslessVideo(dir->file("clip.mkv"),
+                                      testvideo::silentRecipe(640, 480, 3000, testvideo::Pattern::Moving));
     }
     static void TearDownTestSuite()
     {

@@ -29,16 +29,6 @@ struct BadInputCase {
     const char* reason = "";                 // part of the refusal
 };
 
-VideoRecipe small(int width, int height, int durationMs)
-{
-    VideoRecipe recipe;
-    recipe.width = width;
-    recipe.height = height;
-    recipe.durationMs = durationMs;
-    recipe.withAudio = false;
-    return recipe;
-}
-
 std::string lossless(const TempDir& dir, const std::string& name, const VideoRecipe& recipe)
 {
     const std::string path = dir.file(name);
@@ -61,15 +51,15 @@ const BadInputCase kCases[] = {
      std::nullopt, "no video stream"},
     {"image renamed .avi", [](const TempDir& d) { writeBmpPicture(d.file("i.avi")); return d.file("i.avi"); },
      Opens{2, 2, 1}},
-    {"no frames", [](const TempDir& d) { return lossless(d, "z.mkv", small(16, 16, 0)); }, std::nullopt,
+    {"no frames", [](const TempDir& d) { return lossless(d, "z.mkv", silentRecipe(16, 16, 0)); }, std::nullopt,
      "cannot be"},
-    {"1x1", [](const TempDir& d) { return lossless(d, "one.mkv", small(1, 1, 200)); }, Opens{1, 1, 5}},
-    {"7680x4320", [](const TempDir& d) { return lossless(d, "8k.mkv", small(7680, 4320, 40)); },
+    {"1x1", [](const TempDir& d) { return lossless(d, "one.mkv", silentRecipe(1, 1, 200)); }, Opens{1, 1, 5}},
+    {"7680x4320", [](const TempDir& d) { return lossless(d, "8k.mkv", silentRecipe(7680, 4320, 40)); },
      Opens{7680, 4320, 1}},
-    {"3x5", [](const TempDir& d) { return lossless(d, "odd.avi", small(3, 5, 200)); }, Opens{3, 5, 5}},
+    {"3x5", [](const TempDir& d) { return lossless(d, "odd.avi", silentRecipe(3, 5, 200)); }, Opens{3, 5, 5}},
     {"variable frame rate",
      [](const TempDir& d) {
-         VideoRecipe recipe = small(16, 16, 400);
+         VideoRecipe recipe = silentRecipe(16, 16, 400);
          recipe.variableRate = true;
          return lossless(d, "vfr.mkv", recipe);
      },
@@ -81,11 +71,11 @@ const BadInputCase kCases[] = {
      },
      Opens{64, 48, 25}},
     {"long file name",
-     [](const TempDir& d) { return lossless(d, std::string(250, 'n') + ".mkv", small(8, 8, 200)); },
+     [](const TempDir& d) { return lossless(d, std::string(250, 'n') + ".mkv", silentRecipe(8, 8, 200)); },
      Opens{8, 8, 5}},
     {"name too long for the file system",
      [](const TempDir& d) { return d.file(std::string(300, 'n') + ".mkv"); }, std::nullopt, "too long"},
-    {"non-ASCII and blanks", [](const TempDir& d) { return lossless(d, "Übung mit Ärger 動画.mkv", small(8, 8, 200)); },
+    {"non-ASCII and blanks", [](const TempDir& d) { return lossless(d, "Übung mit Ärger 動画.mkv", silentRecipe(8, 8, 200)); },
      Opens{8, 8, 5}},
     {"folder", [](const TempDir& d) {
          std::filesystem::create_directory(d.file("folder.mp4"));
@@ -138,7 +128,7 @@ TEST(BadInput, UnreadableFileIsRefused)
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads a file whatever its permissions say";
     TempDir dir;
-    const std::string path = lossless(dir, "locked.mkv", small(8, 8, 200));
+    const std::string path = lossless(dir, "locked.mkv", silentRecipe(8, 8, 200));
     std::filesystem::permissions(path, std::filesystem::perms::none);
     try {
         VideoDecoder decoder(path, 1);

@@ -338,4 +338,15 @@ void writeTextFile(const std::string& path, const std::string& text) { writeAll(
 
 void writeEmptyFile(const std::string& path) { writeAll(path, nullptr, 0); }
 
+VideoRecipe silentRecipe(int width, int height, int durationMs, Pattern pattern)
+{
+    VideoRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.durationMs = durationMs;
+    recipe.withAudio = false;
+    recipe.pattern = pattern;
+    return recipe;
+}
+
 } // namespace lw::testvideo

@@ -55,6 +55,9 @@ struct VideoRecipe {
     bool variableRate = false;
 };
 
+// A recipe without sound, the usual one of the window and command-line tests.
+VideoRecipe silentRecipe(int width, int height, int durationMs, Pattern pattern = Pattern::Flat);
+
 void writeLosslessVideo(const std::string& path, const VideoRecipe& recipe);
 void writeH264Video(const std::string& path, const VideoRecipe& recipe);
 // Motion JPEG in AVI: full-range (yuvj) pictures, as cameras write them.
