@@ -17,9 +17,4 @@ void DitherEngine::nextLine()
     column_ = direction_ > 0 ? 0 : width_ - 1;
 }
 
-std::uint8_t clampChannel(int value)
-{
-    return static_cast<std::uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
-}
-
 } // namespace lw

@@ -34,7 +34,11 @@ private:
     int width_;
 };
 
-// Channel value plus a correction, clamped to the 8-bit range.
-std::uint8_t clampChannel(int value);
+// Channel value plus a correction, clamped to the 8-bit range. Inline: it
+// runs three times for every pixel.
+inline std::uint8_t clampChannel(int value)
+{
+    return static_cast<std::uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
+}
 
 } // namespace lw

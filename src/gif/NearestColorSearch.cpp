@@ -105,12 +105,18 @@ NearestColorSearch::List NearestColorSearch::filter(const List& parent, int bits
         bound = std::min(bound, spanR[r] + spanG[g] + spanB[b]);
         nearSquares_[k] = gapR[r] + gapG[g] + gapB[b];
     }
-    List list{static_cast<std::int32_t>(candidates_.size()), 0};
-    for (std::size_t k = 0; k < count; ++k)
-        if (nearSquares_[k] <= bound)
-            candidates_.push_back(parentCopy_[k]);
-    list.size = static_cast<std::int32_t>(candidates_.size()) - list.start;
-    return list;
+    // Every entry is written and only the kept ones advance the end: no
+    // branch to mispredict on the sizes of the two sides.
+    const std::size_t start = candidates_.size();
+    candidates_.resize(start + count);
+    std::uint8_t* out = candidates_.data() + start;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        out[kept] = parentCopy_[k];
+        kept += nearSquares_[k] <= bound ? 1 : 0;
+    }
+    candidates_.resize(start + kept);
+    return {static_cast<std::int32_t>(start), static_cast<std::int32_t>(kept)};
 }
 
 NearestColorSearch::List NearestColorSearch::listFor(std::size_t level, int red, int green, int blue)
@@ -130,20 +136,24 @@ NearestColorSearch::List NearestColorSearch::listFor(std::size_t level, int red,
 
 int NearestColorSearch::nearest(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
-    const List list = listFor(levels_.size() - 1, red, green, blue);
+    // Most pixels land in a cube prepared already: look it up without the
+    // walk through the coarser levels.
+    const Level& leaf = levels_.back();
+    const int shift = 8 - leaf.bits;
+    const List& cell = leaf.cells[static_cast<std::size_t>(
+        ((((red >> shift) << leaf.bits) | (green >> shift)) << leaf.bits) | (blue >> shift))];
+    const List list = cell.start >= 0 ? cell : listFor(levels_.size() - 1, red, green, blue);
     const std::uint8_t* candidate = candidates_.data() + list.start;
     const std::uint8_t* end = candidate + list.size;
-    int best = 0;
-    int bestDistance = std::numeric_limits<int>::max();
+    // Distance and index in one key: the smallest key is the nearest entry,
+    // and of equally near ones the lowest index, as the plain search picks.
+    int best = std::numeric_limits<int>::max();
     for (; candidate != end; ++candidate) {
         const std::size_t i = *candidate;
         const int d = square(reds_[i] - red) + square(greens_[i] - green) + square(blues_[i] - blue);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = static_cast<int>(i);
-        }
+        best = std::min(best, d * 256 + static_cast<int>(i));
     }
-    return best;
+    return list.size == 0 ? 0 : best & 0xff;
 }
 
 } // namespace lw
