@@ -52,12 +52,18 @@ void keepColourAreasWhole(GifFrame& frame, const Bitmap& source, ColorValue colo
     if (!entry)
         return;
     const GifColor wanted = color2RGB(color);
-    for (int y = 0; y < source.height(); ++y)
+    const bool packed = source.pixelFormat() == PixelFormat::pf24bit;
+    for (int y = 0; y < source.height(); ++y) {
+        std::uint8_t* target = pixels + static_cast<std::size_t>(y) * frame.width();
+        // The recording's 24-bit pictures are read straight from their rows.
+        const std::uint8_t* row = packed ? source.scanLine(y) : nullptr;
         for (int x = 0; x < source.width(); ++x) {
-            const PaletteEntry c = source.pixelColor(x, y);
+            const PaletteEntry c = packed ? PaletteEntry{row[3 * x + 2], row[3 * x + 1], row[3 * x]}
+                                          : source.pixelColor(x, y);
             if (c.red == wanted.red && c.green == wanted.green && c.blue == wanted.blue)
-                pixels[static_cast<std::size_t>(y) * frame.width() + x] = static_cast<std::uint8_t>(*entry);
+                target[x] = static_cast<std::uint8_t>(*entry);
         }
+    }
 }
 
 } // namespace
