@@ -9,8 +9,8 @@ std::string previewPageText()
         "<html><head><title>Result of Conversion</title></head>",
         "<body>",
         "<div align=\"center\">The video clip was successfully converted to animated GIF!<br>",
-        "Click \"Save As...\" button on the program window and choose where to save the "
-        "picture.<br><br>",
+        ("Click \"Save As...\" button on the program window and choose where to save the "
+         "picture.<br><br>"), // one line, split for width
         "<img src=\"out.gif\"><br><br>",
         "</body></html>",
     };
