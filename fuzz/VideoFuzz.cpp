@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -26,6 +27,10 @@ void readEverything(const std::string& path)
 {
     lw::VideoDecoder decoder(path, 1);
     const lw::VideoInfo& info = decoder.info();
+    // Pictures that open but are larger than 16 M pixels would pass the
+    // fuzzer's memory limit by their buffers alone; their opening is fuzzed.
+    if (std::int64_t{info.width} * info.height > 4096 * 4096)
+        return;
     lw::FrameConverter converter;
     int pictures = 0;
     while (lw::DecodedFrame frame = decoder.next()) {

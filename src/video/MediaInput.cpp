@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <mutex>
 #include <new>
+#include <vector>
 
 namespace lw {
 
@@ -43,6 +44,28 @@ void throwOpenFailure(const char* what, int rc, const OpenDeadline& deadline)
     throw VideoError(std::string("This file cannot be ") + what + " as a video: " + ffmpegErrorText(rc) + ".");
 }
 
+// One option set per stream for the probing decoders, freed however the
+// probe ends.
+class StreamOptions {
+public:
+    explicit StreamOptions(unsigned streams) : options_(streams, nullptr)
+    {
+        for (AVDictionary*& o : options_)
+            av_dict_set_int(&o, "max_pixels", kMaxPicturePixels, 0);
+    }
+    ~StreamOptions()
+    {
+        for (AVDictionary*& o : options_)
+            av_dict_free(&o);
+    }
+    StreamOptions(const StreamOptions&) = delete;
+    StreamOptions& operator=(const StreamOptions&) = delete;
+    AVDictionary** data() { return options_.empty() ? nullptr : options_.data(); }
+
+private:
+    std::vector<AVDictionary*> options_;
+};
+
 } // namespace
 
 InputContextPtr openInput(const std::string& path)
@@ -68,7 +91,10 @@ InputContextPtr openInput(const std::string& path)
     int rc = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); // frees raw on failure
     if (rc < 0) throwOpenFailure("opened", rc, deadline);
     InputContextPtr input(raw);
-    rc = avformat_find_stream_info(input.get(), nullptr);
+    // The probing decoders get the picture limit too: they decode a picture
+    // or two of every stream.
+    StreamOptions options(input->nb_streams);
+    rc = avformat_find_stream_info(input.get(), options.data());
     if (rc < 0) throwOpenFailure("read", rc, deadline);
     // Reading packets later has no deadline.
     input->opaque = nullptr;
@@ -103,6 +129,7 @@ CodecContextPtr openStreamDecoder(const AVStream& stream, int threads)
         ctx->pkt_timebase = stream.time_base;
         ctx->thread_count = threads;
         ctx->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+        ctx->max_pixels = kMaxPicturePixels;
         rc = avcodec_open2(ctx.get(), codec, nullptr);
     }
     if (rc < 0) throw VideoError("The decoder for this file cannot start: " + ffmpegErrorText(rc) + ".");

@@ -5,9 +5,15 @@
 
 #include "FfmpegPtr.h"
 
+#include <cstdint>
 #include <string>
 
 namespace lw {
+
+// The largest picture a decoder may allocate: a 16K panorama (15360 x 7680)
+// still opens, while a few damaged bytes that claim 16352 x 15168 cannot make
+// the library take gigabytes for pictures nobody could use.
+constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 27;
 
 // Throws VideoError with a sentence for the user when the file cannot be read.
 InputContextPtr openInput(const std::string& path);

@@ -5,6 +5,7 @@
 #include "VideoError.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace lw {
@@ -19,6 +20,9 @@ VideoDecoder::VideoDecoder(const std::string& path, int threads)
         if (int(i) != index) input_->streams[i]->discard = AVDISCARD_ALL;
     const AVCodecParameters& par = *stream_->codecpar;
     if (par.width <= 0 || par.height <= 0) throw VideoError("This file's video has no picture size.");
+    if (std::int64_t{par.width} * par.height > kMaxPicturePixels)
+        throw VideoError("The picture of this video (" + std::to_string(par.width) + " x " +
+                         std::to_string(par.height) + " pixels) is larger than Loopwright can handle.");
     codec_ = openStreamDecoder(*stream_, threads);
 
     info_.quarterTurns = streamQuarterTurns(*stream_);

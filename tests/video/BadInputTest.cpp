@@ -89,6 +89,11 @@ const BadInputCase kCases[] = {
      },
      std::nullopt, "not a regular file"},
     {"endless device", [](const TempDir&) { return std::string("/dev/zero"); }, std::nullopt, "not a regular file"},
+    // 1.6 KB that claim a 16352 x 15168 picture: the library would take
+    // gigabytes to decode it (found by the video fuzzer).
+    {"picture beyond the size limit",
+     [](const TempDir&) { return std::string(LW_FUZZ_REGRESSIONS "/lw_fuzz_video/huge-picture.mp4"); }, std::nullopt,
+     "(16352 x 15168 pixels) is larger than Loopwright can handle"},
 };
 
 // Reads every picture and converts it, as the player and the command line do.
