@@ -27,7 +27,7 @@ void CropController::connectParts()
     connect(overlay_, &CropOverlay::handlePressed, this,
             [this](CropHandle, QPoint p) { szRightBottomMouseDown(p.x(), p.y()); });
     connect(overlay_, &CropOverlay::handleMoved, this,
-            [this](CropHandle handle, QPoint p) { handleMouseMove(handle, p.x(), p.y()); });
+            [this](CropHandle handle, QPoint p) { resizeBy(handle, p.x(), p.y()); });
     connect(overlay_, &CropOverlay::handleReleased, this,
             [this](CropHandle, QPoint p) { szRightBottomMouseUp(p.x(), p.y()); });
     connect(overlay_, &CropOverlay::surfacePressed, this, [this](QPoint p) { cropImageMouseDown(p.x(), p.y()); });
@@ -94,12 +94,6 @@ void CropController::writeField(CropField* field, double value)
     field->setValue(value);
 }
 
-void CropController::placeCropOverlay()
-{
-    lw::placeCropOverlay(model_);
-    overlay_->place(model_);
-}
-
 void CropController::edLeftChange()
 {
     if (state_.cropEditsUpdating) {
@@ -141,31 +135,6 @@ void CropController::szRightBottomMouseUp(int, int)
     endDrag();
 }
 
-void CropController::szLeftTopMouseMove(int x, int y) { resizeBy(CropHandle::szLeftTop, x, y); }
-void CropController::szTopMiddleMouseMove(int x, int y) { resizeBy(CropHandle::szTopMiddle, x, y); }
-void CropController::szRightTopMouseMove(int x, int y) { resizeBy(CropHandle::szRightTop, x, y); }
-void CropController::szRightMiddleMouseMove(int x, int y) { resizeBy(CropHandle::szRightMiddle, x, y); }
-void CropController::szRightBottomMouseMove(int x, int y) { resizeBy(CropHandle::szRightBottom, x, y); }
-void CropController::szBottomMiddleMouseMove(int x, int y) { resizeBy(CropHandle::szBottomMiddle, x, y); }
-void CropController::szLeftBottomMouseMove(int x, int y) { resizeBy(CropHandle::szLeftBottom, x, y); }
-void CropController::szLeftMiddleMouseMove(int x, int y) { resizeBy(CropHandle::szLeftMiddle, x, y); }
-
-void CropController::handleMouseMove(CropHandle handle, int x, int y)
-{
-    switch (handle) {
-    case CropHandle::szLeftTop: return szLeftTopMouseMove(x, y);
-    case CropHandle::szTopMiddle: return szTopMiddleMouseMove(x, y);
-    case CropHandle::szRightTop: return szRightTopMouseMove(x, y);
-    case CropHandle::szRightMiddle: return szRightMiddleMouseMove(x, y);
-    case CropHandle::szRightBottom: return szRightBottomMouseMove(x, y);
-    case CropHandle::szBottomMiddle: return szBottomMiddleMouseMove(x, y);
-    case CropHandle::szLeftBottom: return szLeftBottomMouseMove(x, y);
-    case CropHandle::szLeftMiddle: return szLeftMiddleMouseMove(x, y);
-    }
-}
-
-// (x, y) is in the handle's own coordinates, so the offset from the press
-// point is how far the handle has to go to stay under the mouse.
 void CropController::resizeBy(CropHandle handle, int x, int y)
 {
     if (!state_.cropResizing)
@@ -212,13 +181,9 @@ void CropController::mediaPlayer1MouseDown(int x, int y)
     const bool inside = s.left < x && x < s.left + s.width && s.top < y && y < s.top + s.height;
     if (!inside)
         return;
-    context_.logEvent(QStringLiteral(" ---> Moving Crop Area."));
-    state_.moveStartX = x;
-    state_.moveStartY = y;
     state_.moveStartLeft = s.left;
     state_.moveStartTop = s.top;
-    state_.cropMoving = true;
-    context_.pausePlayer();
+    cropImageMouseDown(x, y);
 }
 
 void CropController::mediaPlayer1MouseMove(int x, int y)
@@ -230,12 +195,9 @@ void CropController::mediaPlayer1MouseMove(int x, int y)
 
 // Only the release of a move that a press here started resumes the player:
 // a click beside the rectangle must not start a stopped video.
-void CropController::mediaPlayer1MouseUp(int, int)
+void CropController::mediaPlayer1MouseUp(int x, int y)
 {
-    if (!state_.cropMoving)
-        return;
-    state_.cropMoving = false;
-    endDrag();
+    cropImageMouseUp(x, y);
 }
 
 void CropController::moveTo(int left, int top)

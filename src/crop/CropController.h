@@ -35,20 +35,11 @@ public:
 
     void editValuesToArea();
     void filloutEdits(bool isReset);
-    void placeCropOverlay();
     void edLeftChange();
     void setCropAreaVisible(bool isvisible);
 
     void szRightBottomMouseDown(int x, int y);
     void szRightBottomMouseUp(int x, int y);
-    void szLeftTopMouseMove(int x, int y);
-    void szTopMiddleMouseMove(int x, int y);
-    void szRightTopMouseMove(int x, int y);
-    void szRightMiddleMouseMove(int x, int y);
-    void szRightBottomMouseMove(int x, int y);
-    void szBottomMiddleMouseMove(int x, int y);
-    void szLeftBottomMouseMove(int x, int y);
-    void szLeftMiddleMouseMove(int x, int y);
 
     void cropImageMouseDown(int x, int y);
     void cropImageMouseMove(int x, int y);
@@ -64,7 +55,6 @@ public:
 
 private:
     void connectParts();
-    void handleMouseMove(CropHandle handle, int x, int y);
     void resizeBy(CropHandle handle, int x, int y);
     void moveTo(int left, int top);
     void endDrag();

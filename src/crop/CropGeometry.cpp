@@ -21,12 +21,12 @@ void editValuesToArea(const CropValues& values, const VideoGeometry& geometry,
     const double r = cropScale(geometry);
     // The right and bottom handles sit one pixel further in than the left and
     // top ones, so the far lines fall on the last area pixel inside the crop.
-    overlay.szLeftTop.left = roundHalfEven(values.left / r) - kHandleCentre + geometry.viewOffsetX;
-    overlay.szLeftTop.top = roundHalfEven(values.top / r) - kHandleCentre + geometry.viewOffsetY;
+    overlay.szLeftTop.left = roundToAreaCoordinate(values.left / r) - kHandleCentre + geometry.viewOffsetX;
+    overlay.szLeftTop.top = roundToAreaCoordinate(values.top / r) - kHandleCentre + geometry.viewOffsetY;
     overlay.szRightBottom.left =
-        roundHalfEven((values.left + values.width) / r) - kHandleCentre - 1 + geometry.viewOffsetX;
+        roundToAreaCoordinate((values.left + values.width) / r) - kHandleCentre - 1 + geometry.viewOffsetX;
     overlay.szRightBottom.top =
-        roundHalfEven((values.top + values.height) / r) - kHandleCentre - 1 + geometry.viewOffsetY;
+        roundToAreaCoordinate((values.top + values.height) / r) - kHandleCentre - 1 + geometry.viewOffsetY;
     overlay.szLeftBottom = {overlay.szLeftTop.left, overlay.szRightBottom.top};
     overlay.szRightTop = {overlay.szRightBottom.left, overlay.szLeftTop.top};
     placeCropOverlay(overlay);

@@ -112,9 +112,4 @@ QWidget* CropOverlay::handleWidget(CropHandle handle) const
     return handles_[static_cast<std::size_t>(handle)];
 }
 
-QWidget* CropOverlay::dragSurface() const
-{
-    return cropImage_;
-}
-
 } // namespace lw

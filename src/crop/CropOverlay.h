@@ -34,7 +34,6 @@ public:
     bool isShown() const;
 
     QWidget* handleWidget(CropHandle handle) const;
-    QWidget* dragSurface() const;
 
 signals:
     void handlePressed(lw::CropHandle handle, QPoint pos);

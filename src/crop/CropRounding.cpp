@@ -18,7 +18,7 @@ double nearestEven(double value)
     return rounded;
 }
 
-int roundHalfEven(double value)
+int roundToAreaCoordinate(double value)
 {
     if (!std::isfinite(value))
         throw CropError("crop value is not a finite number");

@@ -9,9 +9,10 @@ inline constexpr int kAreaCoordinateLimit = 1'000'000'000;
 // Nearest whole number as a real, halves to the even neighbour; never throws.
 double nearestEven(double value);
 
-// Nearest integer, halves to the even neighbour (36.5 -> 36, 37.5 -> 38).
+// Nearest integer position, halves to the even neighbour (36.5 -> 36,
+// 37.5 -> 38).
 // Throws CropError when the value is not finite or lies beyond
 // kAreaCoordinateLimit, so that an undefined scale never becomes a position.
-int roundHalfEven(double value);
+int roundToAreaCoordinate(double value);
 
 } // namespace lw

@@ -22,12 +22,6 @@ struct CropState {
     // Drag surface position at a press on the picture.
     std::int32_t moveStartLeft = 0;
     std::int32_t moveStartTop = 0;
-    // The crop in whole video pixels that a recording uses; filled at Start,
-    // not kept in step with the fields.
-    std::int32_t cropLeft = 0;
-    std::int32_t cropTop = 0;
-    std::int32_t cropWidth = 0;
-    std::int32_t cropHeight = 0;
 };
 
 } // namespace lw

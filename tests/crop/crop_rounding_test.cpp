@@ -18,7 +18,7 @@ class RoundHalfEven : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundHalfEven, GoesToNearestWithHalvesToEven)
 {
-    EXPECT_EQ(roundHalfEven(GetParam().value), GetParam().expected);
+    EXPECT_EQ(roundToAreaCoordinate(GetParam().value), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundHalfEven,
@@ -30,8 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundHalfEven,
 TEST(RoundHalfEvenMode, IgnoresARoundingModeLeftBehind)
 {
     std::fesetround(FE_UPWARD);
-    const int rounded = roundHalfEven(36.4);
-    const int roundedHalf = roundHalfEven(36.5);
+    const int rounded = roundToAreaCoordinate(36.4);
+    const int roundedHalf = roundToAreaCoordinate(36.5);
     const int mode = std::fegetround();
     std::fesetround(FE_TONEAREST);
     EXPECT_EQ(rounded, 36);
@@ -41,10 +41,10 @@ TEST(RoundHalfEvenMode, IgnoresARoundingModeLeftBehind)
 
 TEST(RoundHalfEvenFailure, RefusesWhatCannotBeAPosition)
 {
-    EXPECT_THROW(roundHalfEven(std::numeric_limits<double>::quiet_NaN()), CropError);
-    EXPECT_THROW(roundHalfEven(std::numeric_limits<double>::infinity()), CropError);
-    EXPECT_THROW(roundHalfEven(3.0e9), CropError);
-    EXPECT_EQ(roundHalfEven(-1.0e9), -1'000'000'000);
+    EXPECT_THROW(roundToAreaCoordinate(std::numeric_limits<double>::quiet_NaN()), CropError);
+    EXPECT_THROW(roundToAreaCoordinate(std::numeric_limits<double>::infinity()), CropError);
+    EXPECT_THROW(roundToAreaCoordinate(3.0e9), CropError);
+    EXPECT_EQ(roundToAreaCoordinate(-1.0e9), -1'000'000'000);
 }
 
 } // namespace
