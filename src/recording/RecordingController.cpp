@@ -129,7 +129,6 @@ bool RecordingController::acceptSizes()
 void RecordingController::logRecordingParameters()
 {
     const RecordingWindow& w = s_.window;
-    const CropFields f = w.cropFields();
     s_.log.logEvent(QStringLiteral(" --->  Start recording: start time=%1, end time=%2")
                         .arg(secondsToTimeFormatted(w.clipStartMs() / 1000),
                              secondsToTimeFormatted(w.clipEndMs() / 1000)));
@@ -137,10 +136,10 @@ void RecordingController::logRecordingParameters()
                          .arg(w.videoWidth())
                          .arg(w.videoHeight()));
     s_.log.addDetail(QStringLiteral("       crop top=%1, crop left=%2, crop height=%3, crop width=%4")
-                         .arg(roundHalfEven(f.top))
-                         .arg(roundHalfEven(f.left))
-                         .arg(roundHalfEven(f.height))
-                         .arg(roundHalfEven(f.width)));
+                         .arg(crop_.top)
+                         .arg(crop_.left)
+                         .arg(crop_.height)
+                         .arg(crop_.width));
     s_.log.addDetail(QStringLiteral("       frame rate=%1").arg(w.frameRate()));
     s_.log.addDetail(QStringLiteral("       avatar size=") + w.sizeText());
     s_.log.addDetail(QStringLiteral("       alternation=") + flag(w.alternate()));
