@@ -177,17 +177,6 @@ void importBitmap(GifFrame& frame, const Bitmap& bitmap, const ImportSettings& s
     report(settings, kEnding, 100);
 }
 
-void GifFrame::assign(const Bitmap& bitmap)
-{
-    ImportSettings settings;
-    if (document_ != nullptr) {
-        settings.colorReduction = document_->colorReduction();
-        settings.ditherMode = document_->ditherMode();
-        settings.reductionBits = document_->reductionBits();
-    }
-    importBitmap(*this, bitmap, settings);
-}
-
 int GifDocument::add(const Bitmap& bitmap)
 {
     // The frame is built apart from the document and only appended once it

@@ -56,6 +56,8 @@ std::unique_ptr<GifFrame> GifDocument::takeFrame(int index)
     auto it = frames_.begin() + index;
     std::unique_ptr<GifFrame> frame = std::move(*it);
     frames_.erase(it);
+    // The frame may outlive this document; it must not point back at it.
+    frame->setDocument(nullptr);
     return frame;
 }
 

@@ -34,8 +34,6 @@ public:
     GifDocument* document() const { return document_; }
     // Removes extensions, colours and pixels and shrinks the frame to 0 x 0.
     void clear();
-    // Becomes a copy of the bitmap under the document's reduction settings.
-    void assign(const Bitmap& bitmap);
 
     const ImageDescriptor& imageDescriptor() const { return descriptor_; }
     int left() const { return descriptor_.left; }

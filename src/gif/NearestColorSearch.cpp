@@ -55,17 +55,6 @@ AxisTables makeAxisTables(int bits)
     return t;
 }
 
-const AxisTables& axisTables(int bits)
-{
-    static const std::array<AxisTables, 9> tables = [] {
-        std::array<AxisTables, 9> all;
-        for (int b = 0; b <= 8; ++b)
-            all[static_cast<std::size_t>(b)] = makeAxisTables(b);
-        return all;
-    }();
-    return tables[static_cast<std::size_t>(bits)];
-}
-
 } // namespace
 
 NearestColorSearch::NearestColorSearch(const Palette& palette)
@@ -84,12 +73,19 @@ NearestColorSearch::NearestColorSearch(const Palette& palette)
     }
 }
 
-NearestColorSearch::List NearestColorSearch::filter(const List& parent, int bits, int cr, int cg, int cb)
+NearestColorSearch::List NearestColorSearch::filter(const List& parent, std::size_t level, int cr, int cg, int cb)
 {
+    // Built once, for the cube sizes of the levels only.
+    static const std::array<AxisTables, kLevelBits.size()> tables = [] {
+        std::array<AxisTables, kLevelBits.size()> all;
+        for (std::size_t k = 0; k < kLevelBits.size(); ++k)
+            all[k] = makeAxisTables(kLevelBits[k]);
+        return all;
+    }();
     // The parent's entries are copied out first: appending may move the pool.
     const auto count = static_cast<std::size_t>(parent.size);
     std::copy_n(candidates_.begin() + parent.start, count, parentCopy_.begin());
-    const AxisTables& t = axisTables(bits);
+    const AxisTables& t = tables[level];
     const std::int32_t* gapR = t.gap.data() + cr * 256;
     const std::int32_t* gapG = t.gap.data() + cg * 256;
     const std::int32_t* gapB = t.gap.data() + cb * 256;
@@ -127,7 +123,7 @@ NearestColorSearch::List NearestColorSearch::listFor(std::size_t level, int red,
     List& cell = l.cells[static_cast<std::size_t>((((cr << l.bits) | cg) << l.bits) | cb)];
     if (cell.start < 0) {
         const List parent = level == 0 ? all_ : listFor(level - 1, red, green, blue);
-        const List made = filter(parent, l.bits, cr, cg, cb);
+        const List made = filter(parent, level, cr, cg, cb);
         levels_[level].cells[static_cast<std::size_t>((((cr << l.bits) | cg) << l.bits) | cb)] = made;
         return made;
     }

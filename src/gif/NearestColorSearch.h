@@ -37,7 +37,7 @@ private:
     };
 
     List listFor(std::size_t level, int red, int green, int blue);
-    List filter(const List& parent, int bits, int cr, int cg, int cb);
+    List filter(const List& parent, std::size_t level, int cr, int cg, int cb);
 
     std::vector<int> reds_;
     std::vector<int> greens_;
