@@ -41,7 +41,7 @@ struct EncoderSetup {
 class FixtureWriter {
 public:
     FixtureWriter(const std::string& path, const VideoRecipe& recipe, const EncoderSetup& setup)
-        : spec_(recipe), packet_(makePacket())
+        : recipe_(recipe), packet_(makePacket())
     {
         quietFfmpegLogs();
         AVFormatContext* raw = nullptr;
@@ -55,24 +55,24 @@ public:
 
     void write(const Painter& paint)
     {
-        const int frames = int(int64_t(spec_.durationMs) * spec_.fps / 1000);
-        std::vector<uint8_t> rgb(size_t(spec_.width) * spec_.height * 3);
+        const int frames = int(int64_t(recipe_.durationMs) * recipe_.fps / 1000);
+        std::vector<uint8_t> rgb(size_t(recipe_.width) * recipe_.height * 3);
         FramePtr picture = makeFrame();
         picture->format = videoCodec_->pix_fmt;
-        picture->width = spec_.width;
-        picture->height = spec_.height;
+        picture->width = recipe_.width;
+        picture->height = recipe_.height;
         check(av_frame_get_buffer(picture.get(), 0), "frame buffer");
-        SwsPtr sws(sws_getContext(spec_.width, spec_.height, AV_PIX_FMT_RGB24, spec_.width, spec_.height,
+        SwsPtr sws(sws_getContext(recipe_.width, recipe_.height, AV_PIX_FMT_RGB24, recipe_.width, recipe_.height,
                                   videoCodec_->pix_fmt, SWS_POINT, nullptr, nullptr, nullptr));
         for (int n = 0; n < frames; ++n) {
-            paint(n, rgb, spec_.width, spec_.height);
+            paint(n, rgb, recipe_.width, recipe_.height);
             check(av_frame_make_writable(picture.get()), "writable");
             const uint8_t* src[1] = {rgb.data()};
-            const int srcStride[1] = {spec_.width * 3};
-            sws_scale(sws.get(), src, srcStride, 0, spec_.height, picture->data, picture->linesize);
-            picture->pts = spec_.variableRate ? n / 2 * 80 + n % 2 * 25 : n;
+            const int srcStride[1] = {recipe_.width * 3};
+            sws_scale(sws.get(), src, srcStride, 0, recipe_.height, picture->data, picture->linesize);
+            picture->pts = recipe_.variableRate ? n / 2 * 80 + n % 2 * 25 : n;
             encode(videoCodec_.get(), video_, picture.get());
-            if (audioCodec_) writeAudioUntil(int64_t(n + 1) * kAudioRate / spec_.fps);
+            if (audioCodec_) writeAudioUntil(int64_t(n + 1) * kAudioRate / recipe_.fps);
         }
         encode(videoCodec_.get(), video_, nullptr);
         if (audioCodec_) encode(audioCodec_.get(), audio_, nullptr);
@@ -86,11 +86,11 @@ private:
         if (!codec) throw std::runtime_error(std::string("no encoder ") + setup.codec);
         videoCodec_.reset(avcodec_alloc_context3(codec));
         AVCodecContext& c = *videoCodec_;
-        c.width = spec_.width;
-        c.height = spec_.height;
+        c.width = recipe_.width;
+        c.height = recipe_.height;
         c.pix_fmt = setup.format;
-        c.time_base = spec_.variableRate ? AVRational{1, 1000} : AVRational{1, spec_.fps};
-        if (!spec_.variableRate) c.framerate = AVRational{spec_.fps, 1};
+        c.time_base = recipe_.variableRate ? AVRational{1, 1000} : AVRational{1, recipe_.fps};
+        if (!recipe_.variableRate) c.framerate = AVRational{recipe_.fps, 1};
         c.thread_count = 1;
         if (setup.keyframeInterval > 0) {
             c.gop_size = setup.keyframeInterval;
@@ -165,7 +165,7 @@ private:
         }
     }
 
-    VideoRecipe spec_;
+    VideoRecipe recipe_;
     OutputContextPtr out_;
     CodecContextPtr videoCodec_;
     CodecContextPtr audioCodec_;
