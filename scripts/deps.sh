@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
-  ffmpeg imagemagick xvfb xauth
+  ffmpeg imagemagick xvfb xauth python3 time
   clang libclang-rt-14-dev
 )
 

@@ -14,5 +14,5 @@ fi
 
 out="${LW_OUT:-$PWD/build/sample-avatar.gif}"
 build/src/cli/loopwright-cli convert loopwright-data/sample.mp4 -o "$out" \
-  --start 00:00:01 --end 00:00:06 --fps 10 --size 100*100 --alternate
+  --start 00:00:01 --end 00:00:06 --fps 10 --size '100*100' --alternate
 echo "Avatar written to $out"
