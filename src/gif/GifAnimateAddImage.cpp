@@ -40,17 +40,20 @@ std::optional<int> firstEntryOf(const GifFrame& frame, ColorValue color)
 // Dithering carries a picture's quantization error on into the plain areas
 // of the transparent colour beside and below it, where the colour then comes
 // out as near entries, opaque: margins would turn into green noise. Every
-// pixel that held the colour gets its entry instead.
-void keepColourAreasWhole(GifFrame& frame, const Bitmap& source, ColorValue color)
+// pixel that held the colour gets its entry instead. Returns the frame's
+// transparent index afterwards, which the rewrite itself decides: the used
+// entry of the colour stays the lowest used one, and the colour's first
+// entry becomes used exactly when some pixel is given it.
+std::optional<int> keepColourAreasWhole(GifFrame& frame, const Bitmap& source, ColorValue color)
 {
     std::uint8_t* pixels = frame.data();
+    const std::optional<int> used = findTransparentIndex(frame, color);
     if (pixels == nullptr || frame.width() != source.width() || frame.height() != source.height())
-        return;
-    std::optional<int> entry = findTransparentIndex(frame, color);
+        return used;
+    const std::optional<int> entry = used ? used : firstEntryOf(frame, color);
     if (!entry)
-        entry = firstEntryOf(frame, color);
-    if (!entry)
-        return;
+        return std::nullopt;
+    bool given = false;
     const GifColor wanted = color2RGB(color);
     const bool packed = source.pixelFormat() == PixelFormat::pf24bit;
     for (int y = 0; y < source.height(); ++y) {
@@ -60,10 +63,13 @@ void keepColourAreasWhole(GifFrame& frame, const Bitmap& source, ColorValue colo
         for (int x = 0; x < source.width(); ++x) {
             const PaletteEntry c = packed ? PaletteEntry{row[3 * x + 2], row[3 * x + 1], row[3 * x]}
                                           : source.pixelColor(x, y);
-            if (c.red == wanted.red && c.green == wanted.green && c.blue == wanted.blue)
+            if (c.red == wanted.red && c.green == wanted.green && c.blue == wanted.blue) {
                 target[x] = static_cast<std::uint8_t>(*entry);
+                given = true;
+            }
         }
     }
+    return used || given ? entry : std::nullopt;
 }
 
 } // namespace
@@ -81,8 +87,7 @@ int gifAnimateAddImage(GifDocument& document, const Bitmap& source, std::optiona
     auto gce = std::make_unique<GraphicControlExtension>(frame);
     gce->setDelay(static_cast<std::uint16_t>(delayMs / 10));
     if (transparent) {
-        keepColourAreasWhole(frame, source, *transparent);
-        if (const std::optional<int> found = findTransparentIndex(frame, *transparent)) {
+        if (const std::optional<int> found = keepColourAreasWhole(frame, source, *transparent)) {
             gce->setTransparent(true);
             gce->setTransparentColorIndex(*found);
         }
