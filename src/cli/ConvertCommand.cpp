@@ -34,8 +34,7 @@ std::unique_ptr<VideoDecoder> openVideo(const std::string& path, int cores)
 {
     // Our one-line message says what went wrong; the library's own lines
     // about damaged input would only bury it.
-    quietFfmpegLogs();
-    av_log_set_level(AV_LOG_QUIET);
+    quietFfmpegLogs(AV_LOG_QUIET);
     try {
         return std::make_unique<VideoDecoder>(path, cores);
     } catch (const VideoError& e) {
@@ -45,14 +44,11 @@ std::unique_ptr<VideoDecoder> openVideo(const std::string& path, int cores)
 
 // Refused up front: running out of memory half-way would waste the decoding
 // and may bring the kernel's out-of-memory killer instead of a message.
-void refuseWithoutMemory(const ConvertRequest& request, std::size_t samples, int cores)
+void refuseWithoutMemory(const ConvertRequest& request, std::size_t samples, int workers)
 {
-    const std::optional<std::uint64_t> available = availableMemoryBytes();
-    if (!available)
-        return;
     const AvatarMemory need = conversionMemoryNeed(static_cast<std::int64_t>(samples), request.avatarWidth,
-                                                   request.avatarHeight, request.alternate, cores);
-    if (const auto refusal = memoryRefusal(need, request.avatarWidth, request.avatarHeight, *available))
+                                                   request.avatarHeight, request.alternate, workers);
+    if (const auto refusal = memoryShortage(need, request.avatarWidth, request.avatarHeight))
         badInput(*refusal);
 }
 
@@ -66,7 +62,7 @@ void convert(const ConvertRequest& request)
     const std::unique_ptr<VideoDecoder> decoder = openVideo(request.input, cores);
     const VideoInfo& info = decoder->info();
     const ClipPlan plan = planClip(request, info.durationMs, info.width, info.height);
-    refuseWithoutMemory(request, plan.sampleMs.size(), cores);
+    refuseWithoutMemory(request, plan.sampleMs.size(), cores - 1);
 
     AssemblyJob job;
     job.crop = plan.crop;

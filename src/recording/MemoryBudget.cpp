@@ -65,4 +65,12 @@ std::optional<std::string> memoryRefusal(const AvatarMemory& need, int avatarWid
     return text.str();
 }
 
+std::optional<std::string> memoryShortage(const AvatarMemory& need, int avatarWidth, int avatarHeight)
+{
+    const std::optional<std::uint64_t> available = availableMemoryBytes();
+    if (!available)
+        return std::nullopt;
+    return memoryRefusal(need, avatarWidth, avatarHeight, *available);
+}
+
 } // namespace lw

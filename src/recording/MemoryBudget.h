@@ -35,4 +35,7 @@ std::optional<std::uint64_t> availableMemoryBytes();
 std::optional<std::string> memoryRefusal(const AvatarMemory& need, int avatarWidth, int avatarHeight,
                                          std::uint64_t available);
 
+// memoryRefusal against the memory free now; nullopt when that is unknown.
+std::optional<std::string> memoryShortage(const AvatarMemory& need, int avatarWidth, int avatarHeight);
+
 } // namespace lw

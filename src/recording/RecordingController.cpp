@@ -32,12 +32,9 @@ const QString kNoVideo = QStringLiteral("Open video file at first!");
 // everything captured lost; it is refused before it starts instead.
 std::optional<std::string> memoryShortage(const RecordingWindow& w, int width, int height)
 {
-    const std::optional<std::uint64_t> available = availableMemoryBytes();
-    if (!available)
-        return std::nullopt;
-    const AvatarMemory need =
-        avatarMemoryNeed(std::int64_t(w.clipEndMs()) - w.clipStartMs(), w.frameRate(), width, height, w.alternate());
-    return memoryRefusal(need, width, height, *available);
+    return memoryShortage(
+        avatarMemoryNeed(std::int64_t(w.clipEndMs()) - w.clipStartMs(), w.frameRate(), width, height, w.alternate()),
+        width, height);
 }
 const QString kNoAvatarPreview =
     QStringLiteral("There is no avatar yet. Please convert before to preview!");

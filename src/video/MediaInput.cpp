@@ -10,10 +10,10 @@
 
 namespace lw {
 
-void quietFfmpegLogs()
+void quietFfmpegLogs(int level)
 {
     static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
+    std::call_once(once, [level] { av_log_set_level(level); });
 }
 
 namespace {

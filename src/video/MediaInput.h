@@ -35,6 +35,8 @@ int64_t msToStreamTime(int ms, const AVStream& stream);
 int mediaDurationMs(const AVFormatContext& input, const AVStream& stream);
 
 // FFmpeg's own messages would flood stderr on damaged input; we report ours.
-void quietFfmpegLogs();
+// The first call sets the level for the whole program, so a program that
+// wants another level than errors only calls this before opening anything.
+void quietFfmpegLogs(int level = AV_LOG_ERROR);
 
 } // namespace lw
