@@ -1,12 +1,10 @@
 #include "OutputCheck.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "CliError.h"
+#include "ReplacingFile.h"
 
 namespace lw {
 
@@ -15,12 +13,8 @@ void checkOutputWritable(const std::string& path)
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         badInput("cannot write " + path + ": it is a folder");
-    const std::string probe = path + ".part-probe-" + std::to_string(::getpid());
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        badInput("cannot write " + path + ": " + std::strerror(errno));
-    ::close(fd);
-    ::unlink(probe.c_str());
+    if (const int error = canCreateBeside(path))
+        badInput("cannot write " + path + ": " + std::strerror(error));
 }
 
 } // namespace lw

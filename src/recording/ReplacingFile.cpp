@@ -94,6 +94,17 @@ void writeFileReplacing(const std::string& path, std::string_view bytes)
     }
 }
 
+int canCreateBeside(const std::string& path)
+{
+    std::string tempPath;
+    const int fd = createBeside(path, tempPath);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    ::unlink(tempPath.c_str());
+    return 0;
+}
+
 void saveGifReplacing(GifDocument& document, const std::string& path)
 {
     std::ostringstream bytes;

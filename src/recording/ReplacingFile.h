@@ -14,6 +14,10 @@ class GifDocument;
 // says what went wrong.
 void writeFileReplacing(const std::string& path, std::string_view bytes);
 
+// 0 when a file can be made beside the target, as the writing above will
+// make one, otherwise the errno that stopped it. Nothing is left behind.
+int canCreateBeside(const std::string& path);
+
 // The document's GIF file, written the same way.
 void saveGifReplacing(GifDocument& document, const std::string& path);
 
