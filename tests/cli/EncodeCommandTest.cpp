@@ -2,75 +2,28 @@
 #include "GifAnimateAddImage.h"
 #include "GifDocument.h"
 #include "GifFrame.h"
+#include "CliRun.h"
 #include "GifRead.h"
 #include "GraphicControlExtension.h"
 #include "QImagePicture.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include <algorithm>
-#include <cstdio>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace lw {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string quoted(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 class EncodeCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("lw-cli-" + std::to_string(::getpid()) + "-"
-                                            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path path(const std::string& name) const { return dir_ / name; }
-
-    Outcome run(const std::vector<std::string>& args) const
-    {
-        std::string command = quoted(LW_CLI_PATH);
-        for (const std::string& a : args)
-            command += " " + quoted(a);
-        command += " >" + quoted(path("stdout").string()) + " 2>" + quoted(path("stderr").string());
-        Outcome r;
-        const int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = readAll(path("stdout"));
-        r.err = readAll(path("stderr"));
-        return r;
-    }
+    fs::path path(const std::string& name) const { return dir_.file(name); }
 
     // Saves a picture as PNG (or as binary PPM, written byte by byte).
     std::string save(const Bitmap& b, const std::string& name) const
@@ -90,7 +43,7 @@ protected:
         return p.string();
     }
 
-    fs::path dir_;
+    testvideo::TempDir dir_;
 };
 
 // Lime margins above and below a shaded middle, like a letterboxed avatar.
@@ -140,7 +93,7 @@ TEST_F(EncodeCommandTest, DefaultsMakeALoopingAvatarWithTransparentLime)
 {
     const std::vector<Bitmap> pictures = {picture(24, 16, 0), picture(24, 16, 50), picture(24, 16, 90)};
     const std::string out = path("out.gif").string();
-    const Outcome r = run({"encode", "-o", out, save(pictures[0], "a.png"), save(pictures[1], "b.ppm"),
+    const test::CliResult r = test::runCli({"encode", "-o", out, save(pictures[0], "a.png"), save(pictures[1], "b.ppm"),
                        save(pictures[2], "c.png")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
@@ -183,7 +136,7 @@ TEST_F(EncodeCommandTest, OptionsReachTheEncoder)
         args.insert(args.end(), c.options.begin(), c.options.end());
         args.push_back(a);
         args.push_back(b);
-        const Outcome r = run(args);
+        const test::CliResult r = test::runCli(args);
         ASSERT_EQ(r.status, 0) << r.err;
         expectSameAsLibrary(test::decodeGifFile(out), pictures, c.reduction, c.dither, c.bits, c.transparent,
                             c.delayMs, c.loop);
@@ -224,14 +177,14 @@ TEST_F(EncodeCommandTest, RefusalsLeaveNoOutput)
         {{"encode", "-o", path("no/such/dir/out.gif").string(), frame}, 1, "Cannot create a file beside"},
     };
     for (const Case& c : cases) {
-        const Outcome r = run(c.args);
+        const test::CliResult r = test::runCli(c.args);
         EXPECT_EQ(r.status, c.status) << c.message << ": " << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_FALSE(fs::exists(out)) << c.message;
     }
     // Nothing beside the output either: no temporary left behind.
-    for (const auto& entry : fs::directory_iterator(dir_))
+    for (const auto& entry : fs::directory_iterator(dir_.file("")))
         EXPECT_EQ(entry.path().string().find("out.gif"), std::string::npos) << entry.path();
 }
 
@@ -239,19 +192,19 @@ TEST_F(EncodeCommandTest, FailureKeepsAnEarlierFileIntact)
 {
     const std::string out = path("out.gif").string();
     std::ofstream(out, std::ios::binary) << "earlier";
-    const Outcome r = run({"encode", "-o", out, save(picture(8, 8, 0), "f.png"), path("missing.png").string()});
+    const test::CliResult r = test::runCli({"encode", "-o", out, save(picture(8, 8, 0), "f.png"), path("missing.png").string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(readAll(out), "earlier");
+    EXPECT_EQ(test::readFile(out), "earlier");
 }
 
 TEST_F(EncodeCommandTest, HelpAndVersion)
 {
-    const Outcome version = run({"--version"});
+    const test::CliResult version = test::runCli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "loopwright-cli 2.0\n");
-    EXPECT_EQ(run({"frobnicate"}).status, 2);
+    EXPECT_EQ(test::runCli({"frobnicate"}).status, 2);
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"encode", "--help"}}) {
-        const Outcome help = run(args);
+        const test::CliResult help = test::runCli(args);
         EXPECT_EQ(help.status, 0);
         for (const char* option : {"-o, --output", "--delay-ms", "--transparent", "--no-loop", "--reduction",
                                    "--dither", "--bits", "rmQuantizeWindows", "dmSteveArche", "Exit status"})
