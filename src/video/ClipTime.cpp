@@ -1,16 +1,14 @@
 #include "ClipTime.h"
 
+#include "TimeFormat.h"
+
 #include <QRegularExpression>
 
 namespace lw {
 
 QString intToTimeStr(std::int32_t ms)
 {
-    const std::int64_t s = ms / 1000;
-    const auto hours = static_cast<long long>(s / 60 / 60);
-    const auto minutes = static_cast<long long>(s / 60 % 60);
-    const auto seconds = static_cast<long long>(s % 60);
-    return QString::asprintf("%.2lld:%.2lld:%.2lld", hours, minutes, seconds);
+    return secondsToTimeFormatted(ms / 1000);
 }
 
 std::int32_t getTimeInMilliseconds(const TimeOfDay& t)

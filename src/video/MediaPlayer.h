@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TimeFormat.h"
+
 #include <QImage>
 #include <QString>
 
@@ -33,8 +35,5 @@ public:
     // The frame last shown, at the video's own size; null image when there is none.
     virtual QImage frameGetCurrent() = 0;
 };
-
-// "hh:mm:ss" of whole seconds, hours with at least two digits: 3725 -> "01:02:05".
-QString secondsToTimeFormatted(int seconds);
 
 } // namespace lw

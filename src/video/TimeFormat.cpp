@@ -1,4 +1,4 @@
-#include "MediaPlayer.h"
+#include "TimeFormat.h"
 
 namespace lw {
 
