@@ -70,12 +70,23 @@ void applyThirdMenuRule(AppContext& app, MainWindowUi& ui, const ThirdMenuAction
     });
 }
 
+namespace {
+
+// The maker's and the product's folders under Documents; gives Documents.
+QString ensureProductFolders(AppContext& app)
+{
+    const QString documents = getSpecialFolder(SpecialFolder::Documents, app.reporter);
+    ensureFolder(makerFolder(documents));
+    ensureFolder(productFolder(documents));
+    return documents;
+}
+
+} // namespace
+
 void createStartupFolders(AppContext& app)
 {
     try {
-        const QString documents = getSpecialFolder(SpecialFolder::Documents, app.reporter);
-        ensureFolder(makerFolder(documents));
-        ensureFolder(productFolder(documents));
+        const QString documents = ensureProductFolders(app);
         app.state.reportDataDir = reportDataFolder(documents);
         ensureFolder(app.state.reportDataDir);
     } catch (const std::exception&) {
@@ -110,9 +121,7 @@ void formCreate(AppContext& app, MainWindowUi& ui, const ThirdMenuActions& actio
 void formShow(AppContext& app)
 {
     try {
-        const QString documents = getSpecialFolder(SpecialFolder::Documents, app.reporter);
-        ensureFolder(makerFolder(documents));
-        ensureFolder(productFolder(documents));
+        ensureProductFolders(app);
         const QString filter = buildVideoFileFilter(app.state.videoFormats);
         app.state.videoFileFilter = filter;
         app.state.dlgOpen.filters = qtFiltersFromPipeList(filter);
