@@ -6,16 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
 
+#include "BenchVideo.h"
 #include "FrameCapture.h"
 #include "FrameConverter.h"
 #include "VideoDecoder.h"
-#include "VideoFixtures.h"
 
 namespace {
 
@@ -25,30 +23,6 @@ double threadCpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-const std::string& clip20s()
-{
-    static const std::string path = [] {
-        const char* dir = std::getenv("LW_BENCH_DIR");
-        const std::filesystem::path folder = dir ? dir : "/tmp/loopwright-bench";
-        std::filesystem::create_directories(folder);
-        const std::filesystem::path file = folder / "moving-1080p30-20s-key30.mp4";
-        if (!std::filesystem::exists(file)) {
-            lw::testvideo::VideoRecipe recipe;
-            recipe.width = 1920;
-            recipe.height = 1080;
-            recipe.fps = 30;
-            recipe.durationMs = 20000;
-            recipe.keyframeInterval = 30;
-            recipe.pattern = lw::testvideo::Pattern::Moving;
-            const std::filesystem::path partial = file.string() + ".part.mp4";
-            lw::testvideo::writeH264Video(partial.string(), recipe);
-            std::filesystem::rename(partial, file);
-        }
-        return file.string();
-    }();
-    return path;
 }
 
 double peakRssMb()
@@ -64,7 +38,7 @@ void BM_Record20sClip1080pInto128(benchmark::State& state)
     const lw::CropRect crop{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                             static_cast<int>(state.range(2)), static_cast<int>(state.range(3))};
     const lw::CapturePlan plan = lw::capturePlan(crop, 128, 128, 1920, 1080);
-    const std::string& path = clip20s();
+    const std::string path = lw::bench::fullHdClip(20);
     double tickSeconds = 0;
     std::size_t frames = 0;
     std::size_t keptBytes = 0;
